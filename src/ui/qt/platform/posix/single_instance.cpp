@@ -1,4 +1,4 @@
-#include "ui/qt/single_instance.h"
+#include "ui/qt/platform/platform.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-namespace candelor::qt {
+namespace candelor::qt::platform {
 namespace {
 
 // What stands in the lock's place, in words for the one line on standard error.
@@ -32,12 +32,36 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
-// The lock is an advisory lock (flock) on a regular file of ours: the kernel arbitrates between
+// The lock is an advisory lock (flock) on a regular file of ours in the user's runtime directory.
+struct SingleInstance::Lock {
+  explicit Lock(const QString& name);
+  ~Lock();
+  // One try at taking the lock; false when a race with another start calls for another try.
+  bool Attempt();
+  bool Hold(int fd, const struct stat& st);
+  bool Replace(const std::string& kind);
+  bool ReplaceInTurn(const std::string& kind);
+  int LockDirectory() const;
+  void Unavailable(const std::string& why);
+
+  std::string dir_;
+  std::string path_;
+  int fd_ = -1;
+  Outcome outcome_ = Outcome::First;
+  QString problem_;
+};
+
+SingleInstance::SingleInstance(const QString& name)
+    : lock_(std::make_unique<Lock>(name)), outcome_(lock_->outcome_), problem_(lock_->problem_) {}
+
+SingleInstance::~SingleInstance() = default;
+
+// The kernel arbitrates between
 // simultaneous starts and drops it when the holder ends, however it ends. What the file holds
 // does not matter, so an empty, garbage or left-over file is simply taken over. Nothing in the
 // lock's place is ever followed or opened for reading: a symbolic link, a pipe or a device is
 // swapped out atomically and removed, never written through.
-SingleInstance::SingleInstance(const QString& name) {
+SingleInstance::Lock::Lock(const QString& name) {
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty() || !QDir().mkpath(dir)) {
     Unavailable("no runtime directory for the single-instance lock");
@@ -52,13 +76,13 @@ SingleInstance::SingleInstance(const QString& name) {
   Unavailable("the lock file " + path_ + " keeps changing");
 }
 
-SingleInstance::~SingleInstance() {
+SingleInstance::Lock::~Lock() {
   if (fd_ >= 0) close(fd_);
 }
 
 // Starts that replace what stands at the lock's name take turns, on an advisory lock of the
 // runtime directory itself: one start's swap can then never meet another's half-done one.
-int SingleInstance::LockDirectory() const {
+int SingleInstance::Lock::LockDirectory() const {
   const int dir = open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return -1;
   for (int wait = 0; wait < 200; ++wait) {  // two seconds at most
@@ -70,12 +94,12 @@ int SingleInstance::LockDirectory() const {
   return -1;
 }
 
-void SingleInstance::Unavailable(const std::string& why) {
+void SingleInstance::Lock::Unavailable(const std::string& why) {
   outcome_ = Outcome::Unavailable;
   problem_ = QString::fromStdString(why);
 }
 
-bool SingleInstance::Attempt() {
+bool SingleInstance::Lock::Attempt() {
   const char* path = path_.c_str();
   int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
   struct stat st {};
@@ -119,7 +143,7 @@ bool SingleInstance::Attempt() {
   return Hold(fd, st);
 }
 
-bool SingleInstance::Hold(int fd, const struct stat& st) {
+bool SingleInstance::Lock::Hold(int fd, const struct stat& st) {
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);
@@ -147,7 +171,7 @@ bool SingleInstance::Hold(int fd, const struct stat& st) {
   return true;
 }
 
-bool SingleInstance::Replace(const std::string& kind) {
+bool SingleInstance::Lock::Replace(const std::string& kind) {
   const int dir = LockDirectory();
   if (dir < 0) {
     Unavailable(path_ + " is " + kind +
@@ -159,7 +183,7 @@ bool SingleInstance::Replace(const std::string& kind) {
   return done;
 }
 
-bool SingleInstance::ReplaceInTurn(const std::string& kind) {
+bool SingleInstance::Lock::ReplaceInTurn(const std::string& kind) {
   // Another start may have put its lock there while we waited for our turn: that is no object
   // to replace, and the next round opens it as a lock.
   struct stat now {};
@@ -222,4 +246,4 @@ bool SingleInstance::ReplaceInTurn(const std::string& kind) {
   return Hold(fd, mine);
 }
 
-}  // namespace candelor::qt
+}  // namespace candelor::qt::platform

@@ -1,4 +1,4 @@
-#include "ui/qt/title_bars.h"
+#include "ui/qt/platform/platform.h"
 
 #include <dlfcn.h>
 #include <wayland-client-core.h>
@@ -349,7 +349,7 @@ class TitleBarDrawer : public QObject {
 
 }  // namespace
 
-void ChooseTitleBars() {
+void platform::ChooseTitleBars() {
   if (CanPlaceWindows()) return;  // the window manager's
   // Qt reads this once, as it makes its first window. Its own title bar would start EGL.
   qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
