@@ -237,8 +237,13 @@ def text_of(o):
         return None
 
 
+# Waits end on what they wait for; the bound, a minute, only ends a test that has failed, so that
+# a busy machine, where Orca and the calculator may take many seconds to start, fails none.
+BOUND = 600
+
+
 def find_app():
-    for _ in range(100):
+    for _ in range(BOUND):
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and a.name == "Candelor":
                 return a
@@ -277,7 +282,7 @@ def main():
     speech = Orca(log)
     calc = None
     try:
-        for _ in range(100):
+        for _ in range(BOUND):
             if "Screen reader on." in speech.said():
                 break
             time.sleep(0.1)

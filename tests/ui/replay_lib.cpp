@@ -44,6 +44,10 @@ using Shown = qt::testing::BoxWatcher::Shown;
 
 namespace {
 
+// How long to wait for a state that comes unless something is wrong: the wait ends as it comes,
+// so the bound costs nothing on a quiet machine and spares a busy one.
+constexpr int kSettles = 60000;
+
 // Where a seat is given (replay.cpp: on Wayland), every key and mouse event goes through it.
 Seat* seat = nullptr;
 
@@ -476,7 +480,7 @@ class Replay {
           return popup && popup != other && popup->windowHandle() &&
                  popup->windowHandle()->isExposed();
         },
-        5000);
+        kSettles);
   }
   // Walks the menus by rows: Down to each row, Right into each submenu, Return on the last.
   void Choose(const std::vector<int>& rows, bool choose) {
@@ -548,7 +552,7 @@ class Replay {
       AwaitPopup(nullptr);
       const QPointer<QWidget> popup = QApplication::activePopupWidget();
       [[maybe_unused]] const bool entered =
-          QTest::qWaitFor([popup] { return !popup || popup->underMouse(); }, 1000);
+          QTest::qWaitFor([popup] { return !popup || popup->underMouse(); }, kSettles);
     }
     Pointer(QEvent::MouseButtonRelease, Qt::RightButton, Main(), pointer_);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -564,7 +568,19 @@ class Replay {
           action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
       if (label != wanted || !action->isEnabled()) continue;
       [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(menu);
-      Click(Qt::LeftButton, menu->windowHandle(), menu->actionGeometry(action).center());
+      const QPoint at = menu->actionGeometry(action).center();
+      const QPointer<QMenu> open = menu;
+      // Through a compositor, the pick takes only once the item is active under the pointer; a
+      // click on an item the menu has not yet seen the pointer on is lost.
+      if (seat) {
+        seat->Move(menu->windowHandle(), at);
+        [[maybe_unused]] const bool active = QTest::qWaitFor(
+            [open, action] { return !open || open->activeAction() == action; }, kSettles);
+      }
+      Click(Qt::LeftButton, menu->windowHandle(), at);
+      if (seat) [[maybe_unused]]
+        const bool picked =
+            QTest::qWaitFor([open] { return !open || !open->isVisible(); }, kSettles);
       break;
     }
     CloseMenus();
