@@ -14,7 +14,7 @@ trap 'kill $pid 2>/dev/null' EXIT
 
 # "x1 y1 x2 y2" of the top-level window with the title, once weston shows it.
 place() {
-  for _ in $(seq 100); do
+  for _ in $(seq $bound); do
     local at
     at=$(timeout 5 weston-debug scene-graph 2>/dev/null |
       grep -A1 "top-level window '$1'" | grep -o 'position: ([0-9, ]*) -> ([0-9, ]*)' |
@@ -27,7 +27,7 @@ place() {
 shown() { timeout 5 weston-debug scene-graph 2>/dev/null | grep -q "top-level window '$1'"; }
 # Waits for the window to be at "x1 y1 x2 y2".
 await_place() {
-  for _ in $(seq 50); do
+  for _ in $(seq $bound); do
     [ "$(place "$1")" = "$2" ] && return 0
     kill -0 "$pid" 2>/dev/null || fail "'$1' ended the program"
     sleep 0.1
@@ -52,6 +52,10 @@ press_title "$title" 200 40
 await_place "$title" "$((x1 + 40)) $((y1 + 40)) $((x2 + 40)) $((y2 + 40))"
 press_title "$title" 40
 await_place "$title" "0 0 1024 768"
+# Full screen (weston's Super+Shift+F) hides the bar: a click where its close button was closes
+# nothing.
+xdotool key super+shift+f sleep 0.5 mousemove 1008 15 sleep 0.3 click 1 sleep 1 key super+shift+f
+kill -0 "$pid" 2>/dev/null || fail "the drawn title bar stayed in full screen: its close button was pressed"
 egl=$(egl_mapped $pid)
 [ -z "$egl" ] || fail "EGL started for a title bar: $egl"
 # A room width of 0 is refused with a message, which its close button answers.
@@ -65,7 +69,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended"
 xdotool key shift+Tab sleep 0.3 key shift+Tab sleep 0.3 key Return
 place "Pasting Calculation to Clipboard" >/dev/null || fail "no report confirmation"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq $bound); do
   wl-paste 2>/dev/null | grep -q "Room Length = 12 Ft" && break
   sleep 0.1
 done

@@ -146,15 +146,8 @@ class DrawnTitleBar : public QWidget {
     if (flags & Qt::WindowMaximizeButtonHint) buttons_.push_back(Button::Maximise);
     if (flags & Qt::WindowMinimizeButtonHint) buttons_.push_back(Button::Minimise);
 
-    const QMargins room(kEdge, kEdge + height(), kEdge, kEdge);
-    if (window->layout()) {
-      window->setContentsMargins(window->contentsMargins() + room);
-    } else {  // controls placed by hand move down by the bar
-      for (auto* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != this && !child->isWindow())
-          child->move(child->pos() + QPoint(kEdge, room.top()));
-      }
-    }
+    MakeRoom(true);
+    const QMargins room = Room();
     const QSize grown(room.left() + room.right(), room.top() + room.bottom());
     const QSize size = window->size() + grown;  // a larger least size would grow it already
     if (!window->minimumSize().isNull()) window->setMinimumSize(window->minimumSize() + grown);
@@ -165,7 +158,6 @@ class DrawnTitleBar : public QWidget {
     }
     window->installEventFilter(this);
     Place();
-    show();
   }
 
  protected:
@@ -306,9 +298,32 @@ class DrawnTitleBar : public QWidget {
     }
   }
 
+  QMargins Room() const { return QMargins(kEdge, kEdge + height(), kEdge, kEdge); }
+
+  // The window's contents make room for the bar and its frame, or take it back.
+  void MakeRoom(bool room) {
+    if (room == roomed_) return;
+    roomed_ = room;
+    QWidget* window = this->window();
+    const QMargins margins = room ? Room() : -Room();
+    if (window->layout()) {
+      window->setContentsMargins(window->contentsMargins() + margins);
+      return;
+    }
+    // Controls placed by hand move down by the bar, and back up.
+    for (auto* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const bool frame = std::find(edges_.begin(), edges_.end(), child) != edges_.end();
+      if (child != this && !frame && !child->isWindow())
+        child->move(child->pos() + QPoint(margins.left(), margins.top()));
+    }
+  }
+
   // The bar along the top within the frame, the frame's sides around the window; a maximised
-  // window has no edge to drag.
+  // window has no edge to drag, and a full-screen one neither bar nor frame, nor room for them.
   void Place() {
+    const bool full = window()->isFullScreen();
+    MakeRoom(!full);
+    setVisible(!full);
     const QRect all = window()->rect();
     setGeometry(kEdge, kEdge, all.width() - 2 * kEdge, height());
     edges_[0]->setGeometry(0, 0, kEdge, all.height());
@@ -316,7 +331,7 @@ class DrawnTitleBar : public QWidget {
     edges_[2]->setGeometry(0, 0, all.width(), kEdge);
     edges_[3]->setGeometry(0, all.height() - kEdge, all.width(), kEdge);
     for (auto* edge : edges_) {
-      edge->setVisible(!window()->isMaximized());
+      edge->setVisible(!window()->isMaximized() && !full);
       edge->raise();
     }
     raise();
@@ -324,6 +339,7 @@ class DrawnTitleBar : public QWidget {
 
   std::vector<Button> buttons_;  // from the right
   std::vector<FrameEdge*> edges_;
+  bool roomed_ = false;
   Button hovered_ = Button::None;
   Button pressed_ = Button::None;
 };
