@@ -40,6 +40,29 @@ std::optional<std::string> NoLayoutReason(const Session& s) {
   return std::nullopt;
 }
 
+// A ratio as the plan shows it, to two decimals: a warning compares what the reader sees.
+double AsShown(double ratio) {
+  return std::stod(Hundredths(ratio));
+}
+
+// The fewest spaces, `n` at least, that divide `extent` into spacings within `most` (spacing
+// over `height`, as shown); none above a hundred thousand, which no room hangs.
+int SpacesWithin(double extent, int n, double height, double most) {
+  auto within = [&](int k) { return AsShown(extent / k / height) <= most; };
+  const double direct = std::ceil(extent / (most * height));
+  if (!(direct < 1e5)) return n;
+  int k = std::max(n, static_cast<int>(direct));
+  while (k > n && within(k - 1)) --k;  // two decimals shown may allow one fewer
+  while (!within(k)) ++k;
+  return k;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 RoomPlan NoLayout(std::string reason) {
   RoomPlan p;
   p.description = "No layout: " + reason;
@@ -74,8 +97,9 @@ PlanGrid ChooseGrid(int count, double length, double width) {
 RoomPlan PlanView::Compute(const Session& s) {
   last_ = [&] {
     if (auto reason = NoLayoutReason(s)) return NoLayout(*reason);
-    const std::string countText = s.Read(Control::NOF);
-    const double value = IsNumberText(countText) ? ToSingle(NumberFromText(countText)) : 0.0;
+    // The count as the tick reads it, so that the plan lays out what the calculator used.
+    const TickReading reading = ReadTick(s, Control::NOF);
+    const double value = reading.given;
     if (!(value > 0.0) || value >= kLuminairesLimit) {
       return NoLayout("The number of luminaires is not a positive number");
     }
@@ -92,49 +116,75 @@ RoomPlan PlanView::Compute(const Session& s) {
     RoomPlan p;
     p.layout = true;
     p.count = needed;
-    p.grid = rows_ ? GridWithRows(needed, *rows_) : ChooseGrid(needed, length, width);
+    p.direction = direction_;
+    const bool along = direction_ == RowDirection::AlongLength;
+    // The rows' own length, and the room's extent across them.
+    const double rowLength = along ? length : width, across = along ? width : length;
+    p.grid = rows_ ? GridWithRows(needed, *rows_) : ChooseGrid(needed, rowLength, across);
     p.length = length;
     p.width = width;
     p.lengthUnit = s.Read(Control::Unit0);
+    const int chosen = p.grid.rows * p.grid.perRow;
+    // The luminaire's spacing limit, kept by more luminaires in a row and more rows.
+    if (limit_ && reading.RCH > 0.0f) {
+      p.grid.perRow = SpacesWithin(rowLength, p.grid.perRow, reading.RCH, *limit_);
+      p.grid.rows = SpacesWithin(across, p.grid.rows, reading.RCH, *limit_);
+    }
     const int hung = p.grid.rows * p.grid.perRow;
     p.drawable = hung <= kMostDrawnLuminaires;
 
     const std::string levelUnit = s.Read(Control::LU);
     const std::string& u = p.lengthUnit;
-    const double along = double(length) / p.grid.perRow, across = double(width) / p.grid.rows;
-    const TickReading reading = ReadTick(s, Control::NOF);
+    const double inRow = rowLength / p.grid.perRow, between = across / p.grid.rows;
     std::string level = "--";
     if (auto in = reading.Inputs(s.state.units)) {
       in->given = static_cast<float>(hung);
       const SolveResult r = SolveLevel(*in);
       if (r.outcome == SolveOutcome::Solved) level = FormatFixed(r.value, "0") + " " + levelUnit;
+      // While the count is solved, the level is the one asked for: set beside it, in whole
+      // percent of the two as shown.
+      const std::string askedText = Trimmed(s.Read(Control::LLV));
+      const double asked = LeadingValue(askedText), got = LeadingValue(level);
+      if (r.outcome == SolveOutcome::Solved && s.form.IsTimerRunning(Timer::Timer1) && asked > 0) {
+        const long percent = std::lround(std::abs(got - asked) / asked * 100.0);
+        const std::string than = " the " + askedText + " " + levelUnit + " asked";
+        level += percent == 0 ? ", as asked"
+                              : ", " + std::to_string(percent) + " % " +
+                                    (got > asked ? "above" : "below") + than;
+      }
     }
+    const char* way = along ? "" : " across the width";
     p.figures.push_back(Counted(hung, "luminaire", "luminaires") + ": " +
                         Counted(p.grid.rows, "row", "rows") + " of " +
-                        std::to_string(p.grid.perRow));
+                        std::to_string(p.grid.perRow) + way);
     p.figures.push_back(s.form.IsTimerRunning(Timer::Timer1)
                             ? "Needed: " + Tenths(value)
                             : "Entered: " + SingleText(static_cast<float>(value)));
     p.figures.push_back("Lighting level with " + std::to_string(hung) + ": " + level);
-    p.figures.push_back("Spacing: " + Tenths(along) + " " + u + " along, " + Tenths(across) + " " +
-                        u + " across; " + Tenths(along / 2) + " " + u + " and " +
-                        Tenths(across / 2) + " " + u + " from the walls");
+    p.figures.push_back("Spacing: " + Tenths(inRow) + " " + u + " along, " + Tenths(between) + " " +
+                        u + " across; " + Tenths(inRow / 2) + " " + u + " and " +
+                        Tenths(between / 2) + " " + u + " from the walls");
     if (reading.RCH > 0.0f) {
-      const double ratioAlong = along / reading.RCH, ratioAcross = across / reading.RCH;
+      const double ratioAlong = inRow / reading.RCH, ratioAcross = between / reading.RCH;
       std::string ratios = "Spacing to height: " + Hundredths(ratioAlong) + " along, " +
                            Hundredths(ratioAcross) + " across";
-      if (std::max(ratioAlong, ratioAcross) > kUsualSpacingRatio) {
+      if (!limit_ && std::max(AsShown(ratioAlong), AsShown(ratioAcross)) > kUsualSpacingRatio) {
         ratios += "; above the usual 1.5: check the luminaire's data";
       }
       p.figures.push_back(ratios);
     }
+    if (hung > chosen) {
+      p.figures.push_back(Counted(hung - chosen, "more luminaire", "more luminaires") +
+                          " to keep the spacing within " + SingleText(float(*limit_)) +
+                          " times the height");
+    }
     if (!p.drawable) p.figures.push_back("Too many luminaires to draw");
     const std::string spelled = SpelledUnit(u);
     p.description = Counted(p.grid.rows, "row", "rows") + " of " +
-                    Counted(p.grid.perRow, "luminaire", "luminaires") + ", " + Tenths(along) + " " +
-                    spelled + " apart along the length and " + Tenths(across) + " " + spelled +
-                    " across, " + Tenths(along / 2) + " and " + Tenths(across / 2) + " " + spelled +
-                    " from the walls";
+                    Counted(p.grid.perRow, "luminaire", "luminaires") + way + ", " + Tenths(inRow) +
+                    " " + spelled + " apart along the " + (along ? "length" : "width") + " and " +
+                    Tenths(between) + " " + spelled + " across, " + Tenths(inRow / 2) + " and " +
+                    Tenths(between / 2) + " " + spelled + " from the walls";
     return p;
   }();
   return last_;
@@ -143,6 +193,17 @@ RoomPlan PlanView::Compute(const Session& s) {
 void PlanView::ChooseRows(int rows) {
   if (!last_.layout) return;
   rows_ = std::clamp(rows, 1, last_.count);
+}
+
+void PlanView::ChooseDirection(RowDirection direction) {
+  if (direction == direction_) return;
+  direction_ = direction;
+  rows_.reset();
+}
+
+void PlanView::ChooseSpacingLimit(std::optional<double> limit) {
+  if (limit && !(*limit >= kLeastSpacingLimit && *limit <= kMostSpacingLimit)) limit.reset();
+  limit_ = limit;
 }
 
 }  // namespace candelor

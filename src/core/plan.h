@@ -12,7 +12,11 @@
 
 namespace candelor {
 
-// Rows run along the room's length; `rows` of them across the width, `perRow` luminaires each.
+// Which way the rows run: along the room's length (stacked across its width), or across its
+// width (stacked along its length).
+enum class RowDirection { AlongLength, AcrossWidth };
+
+// `rows` rows of `perRow` luminaires each, the rows running the plan's way.
 struct PlanGrid {
   int rows = 1;
   int perRow = 1;
@@ -38,6 +42,7 @@ struct RoomPlan {
   int count = 0;  // the luminaires box rounded up to a whole number
   PlanGrid grid;
   float length = 0, width = 0;
+  RowDirection direction = RowDirection::AlongLength;
   std::string lengthUnit;            // "Ft" or "m", as the captions write it
   std::vector<std::string> figures;  // one line each
   std::string description;           // the grid in words, for a screen reader
@@ -51,7 +56,17 @@ class PlanView {
   RoomPlan Compute(const Session& s);
   // The user steps the rows; clamped to 1 and the count of the last plan.
   void ChooseRows(int rows);
+  // The way the rows run; the rows return to the rule's choice.
+  void ChooseDirection(RowDirection direction);
+  // The luminaire's greatest spacing over the cavity height, from its data (0.5 to 3.0), or
+  // none: the grid then gains rows or luminaires in a row until its spacings keep within it.
+  void ChooseSpacingLimit(std::optional<double> limit);
+  RowDirection direction() const { return direction_; }
+  std::optional<double> spacingLimit() const { return limit_; }
   const RoomPlan& last() const { return last_; }
+
+  // The spacing limits a luminaire's data may give.
+  static constexpr double kLeastSpacingLimit = 0.5, kMostSpacingLimit = 3.0;
 
  private:
   struct Key {
@@ -60,6 +75,8 @@ class PlanView {
     bool operator==(const Key&) const = default;
   };
   std::optional<int> rows_;
+  RowDirection direction_ = RowDirection::AlongLength;
+  std::optional<double> limit_;
   Key key_;
   RoomPlan last_;
 };

@@ -11,7 +11,8 @@ using testing::Harness;
 using Figures = std::vector<std::string>;
 
 // A room typed in, then either the level solved from an entered count or the count solved.
-RoomPlan PlanOf(Harness& h, const char* length, const char* width, const char* count) {
+RoomPlan PlanOf(Harness& h, const char* length, const char* width, const char* count,
+                PlanView view = {}) {
   h.Enter(Control::RL, length);
   h.Enter(Control::RW, width);
   if (*count) {
@@ -20,12 +21,14 @@ RoomPlan PlanOf(Harness& h, const char* length, const char* width, const char* c
     h.Type(count);
   }
   h.Advance(50);
-  return PlanView().Compute(h.calc.session());
+  return view.Compute(h.calc.session());
 }
 
 struct Row {
   const char *length, *width, *count;
   Figures figures;  // the first figures, in order
+  RowDirection direction = RowDirection::AlongLength;
+  std::optional<double> limit;
 };
 
 TEST(RoomPlan, GridAndFigures) {
@@ -33,7 +36,8 @@ TEST(RoomPlan, GridAndFigures) {
       {"30",
        "20",
        "",
-       {"16 luminaires: 4 rows of 4", "Needed: 15.1", "Lighting level with 16: 64 FC",
+       {"16 luminaires: 4 rows of 4", "Needed: 15.1",
+        "Lighting level with 16: 64 FC, 7 % above the 60 FC asked",
         "Spacing: 7.5 Ft along, 5.0 Ft across; 3.8 Ft and 2.5 Ft from the walls",
         "Spacing to height: 1.25 along, 0.83 across"}},
       {"30", "20", "12", {"12 luminaires: 3 rows of 4", "Entered: 12"}},
@@ -53,10 +57,36 @@ TEST(RoomPlan, GridAndFigures) {
         "Spacing to height: 2.50 along, 1.67 across; above the usual 1.5: check the luminaire's "
         "data"}},
       {"1000", "1000", "", {"25280 luminaires: 158 rows of 160"}},
+      {"10", "12", "2", {"2 luminaires: 2 rows of 1"}},
+      {"10",
+       "12",
+       "2",
+       {"2 luminaires: 1 row of 2 across the width", "Entered: 2", "Lighting level with 2: 40 FC",
+        "Spacing: 6.0 Ft along, 10.0 Ft across; 3.0 Ft and 5.0 Ft from the walls"},
+       RowDirection::AcrossWidth},
+      {"30",
+       "20",
+       "4",
+       {"15 luminaires: 3 rows of 5", "Entered: 4", "Lighting level with 15: 60 FC",
+        "Spacing: 6.0 Ft along, 6.7 Ft across; 3.0 Ft and 3.3 Ft from the walls",
+        "Spacing to height: 1.00 along, 1.11 across",
+        "11 more luminaires to keep the spacing within 1.2 times the height"},
+       {},
+       1.2},
+      {"10", "10", "2,5", {"2 luminaires: 1 row of 2", "Entered: 2"}},
+      {"18.02",
+       "9",
+       "2",
+       {"2 luminaires: 1 row of 2", "Entered: 2", "Lighting level with 2: 29 FC",
+        "Spacing: 9.0 Ft along, 9.0 Ft across; 4.5 Ft and 4.5 Ft from the walls",
+        "Spacing to height: 1.50 along, 1.50 across"}},
   };
   for (const Row& row : rows) {
     Harness h;
-    const RoomPlan plan = PlanOf(h, row.length, row.width, row.count);
+    PlanView view;
+    view.ChooseDirection(row.direction);
+    view.ChooseSpacingLimit(row.limit);
+    const RoomPlan plan = PlanOf(h, row.length, row.width, row.count, view);
     ASSERT_GE(plan.figures.size(), row.figures.size()) << row.length << " x " << row.width;
     EXPECT_EQ(Figures(plan.figures.begin(), plan.figures.begin() + row.figures.size()), row.figures)
         << row.length << " x " << row.width << " with " << row.count;
@@ -73,7 +103,7 @@ TEST(RoomPlan, MetricAndLuxAndTheDescription) {
   h.Advance(50);
   const Figures figures = PlanView().Compute(h.calc.session()).figures;
   EXPECT_EQ(Figures(figures.begin() + 2, figures.begin() + 4),
-            Figures({"Lighting level with 16: 684 Lux",
+            Figures({"Lighting level with 16: 684 Lux, 6 % above the 646 Lux asked",
                      "Spacing: 2.3 m along, 1.5 m across; 1.1 m and 0.8 m from the walls"}));
   Harness many;
   EXPECT_EQ(PlanOf(many, "1000", "1000", "").figures.back(), "Too many luminaires to draw");
