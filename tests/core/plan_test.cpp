@@ -28,7 +28,7 @@ struct Row {
   const char *length, *width, *count;
   Figures figures;  // the first figures, in order
   RowDirection direction = RowDirection::AlongLength;
-  std::optional<double> limit;
+  std::optional<double> limit = std::nullopt;
 };
 
 TEST(RoomPlan, GridAndFigures) {

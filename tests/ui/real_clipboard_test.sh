@@ -12,10 +12,10 @@ source "$(dirname "$0")/x11_helpers.sh"
 
 if [ -n "${WAYLAND_DISPLAY:-}" ]; then
   copy() { wl-copy; }
-  paste() { wl-paste -n; }
+  paste() { wl-paste -n ${1:+-t "$1"}; }
 else
   copy() { xclip -selection clipboard; }
-  paste() { xclip -o -selection clipboard; }
+  paste() { xclip -o -selection clipboard ${1:+-t "$1"}; }
 fi
 printf 'before' | copy
 WAYLAND_DEBUG=client "$app" 2>"$log" & pid=$!
@@ -40,34 +40,26 @@ else
   xdotool windowfocus --sync "$box" 2>/dev/null
 fi
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq $bound); do
   paste > "$out" 2>/dev/null
   grep -q '^Lighting Calculations' "$out" && break
   sleep 0.1
 done
 
-expected=$(printf '%s\r\n' \
-  "Job Name/Room Name: Job and/or Room Name" \
-  "=============================================================" \
-  $'Room Length = 12 Ft\t|Width = 10 Ft\t|Area = 120 SqFt' \
-  $'Room Cavity Height = 6 Ft\t|RCR = 5.5' \
-  "Luminaire COU = 0.55" \
-  $'Light Loss Factor = .76\t(LLD = 0.90)x(LDD = 0.85)' \
-  $'Lamp Lumens = 2850\t   | No of lamps = 2' \
-  "Number of Luminaires = 3.0" \
-  "Lighting Level = 60 FC" \
-  "=============================================================" \
-  ""; printf x)
-expected=${expected%x}
-head -c 30 "$out" | grep -q '^Lighting Calculations - Date: ' || fail "first line: $(head -n 1 "$out")"
-first=$(head -n 1 "$out")
-[[ "$first" == *$'\r' ]] || fail "the first line does not end with CR LF"
-actual=$(tail -n +2 "$out"; printf x)
-actual=${actual%x}
-if [ "$actual" != "$expected" ]; then
-  echo "expected:"; printf '%s' "$expected" | od -c | head -40
-  echo "actual:"; printf '%s' "$actual" | od -c | head -40
-  fail "the clipboard does not hold the report"
+check_report "$out"
+
+# The room plan, copied by its button: the figures as text, CR LF, and the drawing as a PNG.
+[ -n "${WAYLAND_DISPLAY:-}" ] || xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key alt+v sleep 0.5 key r
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  wait_for_log "$log" 'set_title("Room Plan")' 1 || fail "the room plan did not open"
+  wait_for_keyboard "$log" 4 || fail "the room plan never had the keyboard"
+else
+  plan=$(find_window "Room Plan") || fail "the room plan did not open"
+  xdotool windowfocus --sync "$plan" 2>/dev/null
 fi
-[ "$(grep -c $'\r$' "$out")" = 12 ] || fail "not exactly 12 CR LF pairs"
-echo "real clipboard: the report arrived character for character; $first"
+xdotool key alt+c
+for _ in $(seq $bound); do paste text/plain 2>/dev/null | grep -q '^3 luminaires' && break; sleep 0.1; done
+[ "$(paste text/plain | head -n 1)" = $'3 luminaires: 1 row of 3\r' ] || fail "the plan's text: $(paste text/plain)"
+[ "$(paste image/png | head -c 4 | tail -c 3)" = PNG ] || fail "the plan's picture is no PNG"
+echo "the room plan is on the clipboard as text and as a picture"

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/form.h"
+#include "core/plan.h"
 #include "core/tick_schedule.h"
 #include "ui/calculator.h"
 #include "ui/qt/widgets.h"
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow, public Form {
   QPointer<QDialog> howto_;
   QPointer<QDialog> disclaimer_;
   QPointer<PlanWindow> plan_;  // only while the room plan is open
+  PlanView planView_;          // the plan's rows, direction and limit, kept while the program runs
   Calculator calc_{*this};
   // The context of every connection from the controls to the calculator: destroyed first of
   // all members, it ends them before anything they reach goes.

@@ -330,11 +330,17 @@ void MainWindow::SayOnClosing(QMenu* submenu, QMenu* parent) {
 
 void MainWindow::OpenPlan() {
   if (!plan_) {
-    plan_ = new PlanWindow(calc_.session(), voice_->settling());
+    plan_ = new PlanWindow(calc_.session(), planView_, voice_->settling());
     if (CanPlaceWindows()) {
-      // Beside the calculator, on the side that covers the least of it, so both can be read.
+      // Beside the calculator, on the side that covers the least of it, so both can be read;
+      // narrower, down to its least width, where that keeps it off the calculator.
       const QRect free = screen()->availableGeometry();
       const QRect main = frameGeometry();
+      const int frame = plan_->frameGeometry().width() - plan_->width();
+      const int room = std::max(free.right() - main.right() - 8, main.left() - 8 - free.left());
+      const int least = plan_->minimumSizeHint().width() + frame;
+      if (room < plan_->frameGeometry().width() && room >= least)
+        plan_->resize(room - frame, plan_->height());
       const int width = plan_->frameGeometry().width();
       const int right = std::min(main.right() + 8, free.right() - width);
       const int left = std::max(main.left() - 8 - width, free.left());

@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
@@ -20,6 +27,8 @@ namespace {
 // left) and the room's own length and width (below and right).
 constexpr int kChainRoom = 40;
 constexpr int kSizeRoom = 26;
+// A cell narrower than this on screen would run its symbol into the next one's.
+constexpr double kLeastCell = 6.0;
 
 QString Length(float value, const std::string& unit) {
   return FromUtf8(SingleText(value)) + QLatin1Char(' ') + FromUtf8(unit);
@@ -65,25 +74,50 @@ void PlanDrawing::Show(const RoomPlan& plan) {
 
 void PlanDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPalette& pal = palette();
-  const QColor ink = pal.color(QPalette::WindowText);
-  p.setPen(ink);
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.backgroundColor = pal.color(QPalette::Window);
+    option.backgroundColor = palette().color(QPalette::Window);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
   }
+  Paint(p, rect(), palette());
+}
+
+QImage PlanDrawing::Picture() const {
+  // Black on white, so that it prints, whatever the desktop's colours.
+  QPalette paper;
+  paper.setColor(QPalette::WindowText, Qt::black);
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::Highlight, QColor(0x30, 0x60, 0xc0));
+  QString text;
+  for (const std::string& line : plan_.figures) text += FromUtf8(line) + QLatin1Char('\n');
+  const QFontMetrics m(font());
+  const QRect textRect = m.boundingRect(QRect(0, 0, width() - 16, 10000), Qt::TextWordWrap, text);
+  const qreal ratio = devicePixelRatioF();
+  QImage image(QSize(width(), height() + textRect.height() + 16) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setFont(font());
+  Paint(p, rect(), paper);
+  p.setPen(Qt::black);
+  p.drawText(QRect(8, height() + 8, width() - 16, textRect.height()), Qt::TextWordWrap, text);
+  return image;
+}
+
+void PlanDrawing::Paint(QPainter& p, const QRect& bounds, const QPalette& pal) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink = pal.color(QPalette::WindowText);
+  p.setPen(ink);
   if (!plan_.layout) {
     QString text;
     for (const std::string& line : plan_.figures) text += FromUtf8(line) + QLatin1Char('\n');
-    p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text.trimmed());
+    p.drawText(bounds.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text.trimmed());
     return;
   }
 
   // The room to scale, as large as the drawing allows.
-  const QRectF area = QRectF(rect()).adjusted(kChainRoom, kChainRoom, -kSizeRoom, -kSizeRoom);
+  const QRectF area = QRectF(bounds).adjusted(kChainRoom, kChainRoom, -kSizeRoom, -kSizeRoom);
   const double scale = std::min(area.width() / plan_.length, area.height() / plan_.width);
   const QSizeF size(plan_.length * scale, plan_.width * scale);
   const QRectF room(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
@@ -98,21 +132,26 @@ void PlanDrawing::paintEvent(QPaintEvent*) {
   p.save();
   p.translate(room.right() + 4 + m.height() / 2, room.center().y());
   p.rotate(90);
+  // Beside a narrow room the figure runs past the room's ends rather than being cut.
   p.drawText(QRectF(-room.height() / 2, -m.height() / 2, room.height(), m.height()),
-             Qt::AlignCenter, Length(plan_.width, plan_.lengthUnit));
+             Qt::AlignCenter | Qt::TextDontClip, Length(plan_.width, plan_.lengthUnit));
   p.restore();
 
-  if (!plan_.drawable) {
-    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Too many luminaires to draw"));
+  // Across the width, the rows run up the drawing: the grid turns.
+  const bool turned = plan_.direction == RowDirection::AcrossWidth;
+  const int c = turned ? plan_.grid.rows : plan_.grid.perRow;
+  const int r = turned ? plan_.grid.perRow : plan_.grid.rows;
+  const double along = room.width() / c, across = room.height() / r;
+  if (!plan_.drawable || std::min(along, across) < kLeastCell) {
+    p.drawText(room.adjusted(-kChainRoom, 0, kSizeRoom, 0),
+               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip,
+               QStringLiteral("Too many luminaires to draw at this size"));
     return;
   }
 
   // One symbol at the centre of each cell: a lamp's body along the row.
-  const int c = plan_.grid.perRow, r = plan_.grid.rows;
-  const double along = room.width() / c, across = room.height() / r;
   const double body = std::clamp(std::min(along, across) * 0.4, 3.0, 28.0);
-  const QSizeF symbol(body * 1.6, body * 0.6);
+  const QSizeF symbol = turned ? QSizeF(body * 0.6, body * 1.6) : QSizeF(body * 1.6, body * 0.6);
   p.setBrush(pal.color(QPalette::Highlight));
   p.setPen(QPen(ink, 1));
   for (int j = 0; j < r; ++j) {
@@ -146,8 +185,8 @@ void PlanDrawing::paintEvent(QPaintEvent*) {
   }
 }
 
-PlanWindow::PlanWindow(const Session& session, const QTimer& mainSettling)
-    : session_(session), mainSettling_(mainSettling) {
+PlanWindow::PlanWindow(const Session& session, PlanView& view, const QTimer& mainSettling)
+    : session_(session), mainSettling_(mainSettling), view_(view) {
   setWindowTitle(QStringLiteral("Room Plan"));
   setWindowIcon(QApplication::windowIcon());
   setAttribute(Qt::WA_DeleteOnClose);
@@ -168,21 +207,61 @@ PlanWindow::PlanWindow(const Session& session, const QTimer& mainSettling)
   rowsLine->addWidget(rowsLabel);
   rowsLine->addWidget(rows_, 1);
   column->addLayout(rowsLine);
+  alongLength_ = new QRadioButton(QStringLiteral("Rows along the &length"), this);
+  acrossWidth_ = new QRadioButton(QStringLiteral("Rows across the &width"), this);
+  (view_.direction() == RowDirection::AlongLength ? alongLength_ : acrossWidth_)->setChecked(true);
+  column->addWidget(alongLength_);
+  column->addWidget(acrossWidth_);
+  limit_ = new QLineEdit(this);
+  limit_->setMaxLength(6);
+  if (auto limit = view_.spacingLimit())
+    limit_->setText(FromUtf8(SingleText(static_cast<float>(*limit))));
+  auto* limitLabel = new QLabel(QStringLiteral("&Spacing limit (S/MH)"), this);
+  limitLabel->setBuddy(limit_);
+  limit_->setAccessibleName(QStringLiteral("Spacing limit (S/MH)"));
+  limit_->setAccessibleDescription(
+      QStringLiteral("From the luminaire's data, 0.5 to 3.0; empty for none"));
+  auto* limitLine = new QHBoxLayout;
+  limitLine->addWidget(limitLabel);
+  limitLine->addWidget(limit_, 1);
+  column->addLayout(limitLine);
+  auto* copy = new QPushButton(QStringLiteral("&Copy Plan"), this);
+  copy->setAutoDefault(false);
+  column->addWidget(copy);
   column->addStretch(1);
   auto* figuresBox = new QWidget(this);
   figuresBox->setLayout(column);
   figuresBox->setFixedWidth(230);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(drawing_, 1);
-  layout->addWidget(figuresBox);
+  hint_ = new QLabel(QStringLiteral("  "), this);
+  hint_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* layout = new QVBoxLayout(this);
+  auto* body = new QHBoxLayout;
+  body->addWidget(drawing_, 1);
+  body->addWidget(figuresBox);
+  layout->addLayout(body, 1);
+  layout->addWidget(hint_);
   announcer_ = new Announcer(figuresBox);  // within the window, not a part of it to be read
-  resize(640, 380);
+  resize(640, 420);
 
   connect(rows_, &QSpinBox::valueChanged, this, [this](int rows) {
     view_.ChooseRows(rows);
     Update();
   });
+  connect(acrossWidth_, &QRadioButton::toggled, this, [this](bool across) {
+    view_.ChooseDirection(across ? RowDirection::AcrossWidth : RowDirection::AlongLength);
+    Update();
+  });
+  connect(limit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const std::string typed = text.toStdString();
+    view_.ChooseSpacingLimit(IsNumberText(typed) ? std::optional<double>(NumberFromText(typed))
+                                                 : std::nullopt);
+    Update();
+  });
+  connect(copy, &QPushButton::clicked, this, [this] { CopyPlan(); });
+  // Ctrl+C in a box with nothing selected copies the plan, as anywhere else in the window.
+  limit_->installEventFilter(this);
+  rows_->findChild<QLineEdit*>()->installEventFilter(this);
   pending_.setSingleShot(true);
   pending_.setInterval(0);
   connect(&pending_, &QTimer::timeout, this, [this] { Update(); });
@@ -191,6 +270,17 @@ PlanWindow::PlanWindow(const Session& session, const QTimer& mainSettling)
   connect(&settle_, &QTimer::timeout, this, [this] { Speak(); });
   Update();
   drawing_->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanWindow::CopyPlan() {
+  QString text;
+  for (const std::string& line : shown_.figures) text += FromUtf8(line) + QStringLiteral("\r\n");
+  auto* data = new QMimeData;
+  data->setImageData(drawing_->Picture());
+  data->setText(text);
+  QGuiApplication::clipboard()->setMimeData(data);
+  hint_->setText(QStringLiteral(" Plan copied"));
+  announcer_->Say(QStringLiteral("Plan copied"));
 }
 
 void PlanWindow::Refresh() {
@@ -213,6 +303,7 @@ void PlanWindow::Update() {
     rows_->setRange(1, std::max(plan.count, 1));
     rows_->setValue(plan.grid.rows);
   }
+  hint_->setText(QStringLiteral("  "));
   drawing_->Show(plan);
   // Opening the window is heard as the window and its focus; changes after it are announced.
   if (!opening) settle_.start();
@@ -225,12 +316,27 @@ void PlanWindow::Speak() {
   announcer_->Say(FromUtf8(shown_.description) + QLatin1Char('.'));
 }
 
+bool PlanWindow::eventFilter(QObject* o, QEvent* e) {
+  const bool key = e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress;
+  if (key && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) &&
+      !static_cast<QLineEdit*>(o)->hasSelectedText()) {
+    if (e->type() == QEvent::KeyPress) CopyPlan();
+    e->accept();
+    return e->type() == QEvent::KeyPress;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
 void PlanWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Copy)) return CopyPlan();
   switch (e->key()) {
     case Qt::Key_Escape:
+      close();
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      close();
+      // Enter in a box or on a button is the box's or the button's, never a close.
+      if (focusWidget() == drawing_) close();
       return;
     default:
       QDialog::keyPressEvent(e);
