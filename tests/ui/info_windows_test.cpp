@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/texts.h"
@@ -120,6 +121,19 @@ TEST_F(WindowTest, HowtoIsModelessAndComesToTheFrontWhenChosenAgain) {
   EXPECT_EQ(howto->pos(), at + QPoint(7, 7));  // brought to the front, not placed again
   QTest::mouseClick(howto->okButton(), Qt::LeftButton);
   EXPECT_TRUE(Eventually([&] { return Open("Howto") == nullptr; }));
+}
+
+TEST_F(WindowTest, InformationWindowsOpenOnTheMainWindowsScreen) {
+  const QList<QScreen*> screens =
+      QGuiApplication::screens();  // two_screens.json: 800 px, then 1600
+  ASSERT_EQ(screens.size(), 2);
+  window->move(1800, 100);  // on the right-hand screen, whose left is 800
+  ASSERT_TRUE(Eventually([&] { return window->screen() == screens[1]; }));
+  HelpAction(*window, "mnuHou")->trigger();
+  auto* howto = Open("Howto");
+  ASSERT_NE(howto, nullptr);
+  const QRect main = window->frameGeometry(), placed = howto->frameGeometry();
+  EXPECT_EQ(placed.left(), main.left() + (main.width() - placed.width()) / 2) << placed.left();
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgramEvenWithTheHowtoOpen) {

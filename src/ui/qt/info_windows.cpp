@@ -68,11 +68,15 @@ void InfoWindow::PlaceOverMain() {
   // window's, and the outer size is what is centred.
   const QSize frame = main.size() - main_->size();
   auto twips = [](int px) { return px * 15.0; };
-  const Placement p = CenterOverMain(
-      {twips(main.left()), twips(main.top()), twips(main.width()), twips(main.height())},
-      twips(width() + frame.width()), twips(height() + frame.height()), twips(screen.width()),
-      twips(screen.height()));
-  move(static_cast<int>(std::lround(p.left / 15.0)), static_cast<int>(std::lround(p.top / 15.0)));
+  // Kept on the main window's own screen: the rule works within that screen, from its corner.
+  const QPoint origin = screen.topLeft();
+  const Placement p =
+      CenterOverMain({twips(main.left() - origin.x()), twips(main.top() - origin.y()),
+                      twips(main.width()), twips(main.height())},
+                     twips(width() + frame.width()), twips(height() + frame.height()),
+                     twips(screen.width()), twips(screen.height()));
+  move(origin + QPoint(static_cast<int>(std::lround(p.left / 15.0)),
+                       static_cast<int>(std::lround(p.top / 15.0))));
 }
 
 void InfoWindow::mousePressEvent(QMouseEvent* e) {
