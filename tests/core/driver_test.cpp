@@ -71,6 +71,9 @@ TEST(Ticks, ClickIntoLuminairesSolvesTheLevel) {
   h.Enter(Control::NOF, "2");
   h.Advance(50);
   EXPECT_EQ(h.Text(Control::LLV), "48");
+  h.Enter(Control::RL, "20");  // the room doubled: half the level
+  h.Advance(50);
+  EXPECT_EQ(h.Text(Control::LLV), "24");
   h.Click(Control::LLV);
   EXPECT_TRUE(Running(h, Timer::Timer1));
   EXPECT_FALSE(Running(h, Timer::Timer2));

@@ -107,6 +107,8 @@ TEST(RoomPlan, MetricAndLuxAndTheDescription) {
                      "Spacing: 2.3 m along, 1.5 m across; 1.1 m and 0.8 m from the walls"}));
   Harness many;
   EXPECT_EQ(PlanOf(many, "1000", "1000", "").figures.back(), "Too many luminaires to draw");
+  Harness most;  // 50 rows of 50 are still drawn
+  EXPECT_NE(PlanOf(most, "100", "100", "2500").figures.back(), "Too many luminaires to draw");
 }
 
 TEST(RoomPlan, ChosenRowsHoldUntilTheRoomChanges) {
