@@ -10,6 +10,12 @@ CANDELOR_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip openbox libx11-dev lo
   desktop-file-utils appstream dpkg-dev lintian
   at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher espeak-ng
   libclang-rt-14-dev weston qt6-wayland wl-clipboard sway)
+# The Windows build: the MinGW-w64 cross compiler, Wine (with its 32-bit part, which the 32-bit
+# installer needs) to run what it builds, NSIS for the installer, and the Qt source's unpacker.
+CANDELOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 wine32:i386 nsis dpkg-dev perl)
+
+# Built once and kept outside the checkout: the static Qt for Windows.
+CANDELOR_CACHE=${CANDELOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/candelor}
 
 # Installs whichever of the given packages are not installed yet; quick when all are there.
 ensure_packages() {
@@ -30,6 +36,10 @@ ensure_packages() {
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}"
+  # Wine's 32-bit part comes from the i386 architecture, which the system may not list yet.
+  if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+  fi
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
@@ -44,4 +54,10 @@ build_preset() {
     cmake --preset "$preset" "$@" >/dev/null || exit 1
   fi
   cmake --build --preset "$preset" || exit 1
+}
+
+# The static Qt for Windows, built once (scripts/windows-qt), for the windows preset.
+use_windows_qt() {
+  CANDELOR_WINDOWS_QT=$("$CANDELOR_ROOT/scripts/windows-qt")
+  export CANDELOR_WINDOWS_QT
 }
