@@ -124,7 +124,7 @@ STEPS = [
                        "length and room cavity height"]),
     ("how-to closed", ["Return"], BACK),
     ("help menu again", ["alt+h"], ["Read me first."]),
-    ("about", ["a"], ["About Candelor dialog Tavrin Group Inc. Engineering Software"]),
+    ("about", ["a"], ["About Candelor dialog Tavrin Group Inc. Engineering Software", "Version: 1.0.0."]),
     # Enter on the focused Read Me button presses it.
     ("to read me", ["Tab"], ["Read Me push button."]),
     ("read me", ["Return"], ["Disclaimer dialog This software is sold as is"]),

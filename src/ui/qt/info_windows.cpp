@@ -154,6 +154,8 @@ InfoWindow* CreateAbout(QWidget* mainWindow, const QString& program, const QStri
       ->setObjectName(QStringLiteral("Lbl_Program"));
   AddLabel(w, version, Twips(420, 468, 3804, 240), arial, 7.5)
       ->setObjectName(QStringLiteral("Lbl_Version"));
+  // A screen reader says the window's description as it opens; the version is what one asks.
+  w->setAccessibleDescription(version);
   AddLabel(w, FromUtf8(kMakerLine), Twips(420, 756, 3804, 264), arial, 7.5);
   AddLabel(w, notice, Twips(420, 1008, 3804, 264), arial, 7.5)
       ->setObjectName(QStringLiteral("Lbl_Copyrt"));
