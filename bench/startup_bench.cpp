@@ -87,6 +87,24 @@ long long Wakeups(pid_t pid) {
   return total;
 }
 
+// Memory as the system pays it: resident (RSS, every shared library page counted whole),
+// proportional (PSS, shared pages divided among the processes that map them) and unique (USS,
+// the process's own pages, given back when it ends), in MB.
+struct Memory {
+  double rss = 0, pss = 0, uss = 0;
+};
+Memory MemoryOf(pid_t pid) {
+  Memory m;
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    const double mb = std::atof(line.substr(line.find(':') + 1).c_str()) / 1024.0;
+    if (line.starts_with("Rss:")) m.rss = mb;
+    if (line.starts_with("Pss:")) m.pss = mb;
+    if (line.starts_with("Private_Clean:") || line.starts_with("Private_Dirty:")) m.uss += mb;
+  }
+  return m;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,11 +167,14 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
   const double used = CpuSeconds(pid) - before;
   const long long woken = Wakeups(pid) - wokenBefore;
+  const Memory idle = MemoryOf(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   std::printf(
       "idle: %.2f s of CPU in %d s, %.3f %% of one core (goal <= 0.05 %%); woken %.2f times a "
       "second, all threads (goal <= 1)\n",
       used, idleSeconds, 100.0 * used / idleSeconds, static_cast<double>(woken) / idleSeconds);
+  std::printf("memory of the idle calculator: RSS %.1f MB, PSS %.1f MB, USS %.1f MB\n", idle.rss,
+              idle.pss, idle.uss);
   return 0;
 }
