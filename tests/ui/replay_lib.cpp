@@ -548,13 +548,15 @@ class Replay {
     // The menu opens on the press; a person lets go once it shows and the compositor has put the
     // pointer on it (a release before that is lost, and the toolkit thinks the button still held).
     Pointer(QEvent::MouseButtonPress, Qt::RightButton, Main(), pointer_);
-    if (seat) {
+    const bool compositor = seat && seat->ThroughACompositor();
+    if (compositor) {
       AwaitPopup(nullptr);
       const QPointer<QWidget> popup = QApplication::activePopupWidget();
       [[maybe_unused]] const bool entered =
           QTest::qWaitFor([popup] { return !popup || popup->underMouse(); }, kSettles);
     }
     Pointer(QEvent::MouseButtonRelease, Qt::RightButton, Main(), pointer_);
+    if (seat && !compositor) AwaitPopup(nullptr);  // Windows opens it on the release
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     const QString wanted = a.edit == Edit::Paste    ? QStringLiteral("Paste")
@@ -572,13 +574,13 @@ class Replay {
       const QPointer<QMenu> open = menu;
       // Through a compositor, the pick takes only once the item is active under the pointer; a
       // click on an item the menu has not yet seen the pointer on is lost.
-      if (seat) {
+      if (compositor) {
         seat->Move(menu->windowHandle(), at);
         [[maybe_unused]] const bool active = QTest::qWaitFor(
             [open, action] { return !open || open->activeAction() == action; }, kSettles);
       }
       Click(Qt::LeftButton, menu->windowHandle(), at);
-      if (seat) [[maybe_unused]]
+      if (compositor) [[maybe_unused]]
         const bool picked =
             QTest::qWaitFor([open] { return !open || !open->isVisible(); }, kSettles);
       break;

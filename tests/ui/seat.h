@@ -27,6 +27,9 @@ class Seat {
   // Waits until the compositor has given the keyboard to one of the program's windows, or to the
   // given one.
   virtual bool AwaitFocus(QWindow* window = nullptr) = 0;
+  // Whether input goes through a Wayland compositor, which opens a context menu on the press
+  // and tells it of the pointer at once; Windows opens it on the release.
+  virtual bool ThroughACompositor() const { return true; }
 };
 
 // The seat of the X server named by CANDELOR_SEAT_DISPLAY, on which the compositor the program

@@ -152,6 +152,8 @@ class WindowsSeat final : public Seat, public QObject {
       Note(press ? "a button press was not received" : "a button release was not received");
   }
 
+  bool ThroughACompositor() const override { return false; }
+
   bool AwaitFocus(QWindow* window) override {
     return WaitFor(
         [window] {

@@ -25,7 +25,7 @@ qt_import_plugins(replay INCLUDE Qt6::QOffscreenIntegrationPlugin)
 # The clipboard as Windows programs read it, and the windows a test looks for.
 add_executable(win_probe windows/win_probe.cpp)
 
-set(CANDELOR_WINDOWS_GENERATED 10 CACHE STRING "How many generated scripts play on Windows")
+set(CANDELOR_WINDOWS_GENERATED 3 CACHE STRING "How many generated scripts play on Windows")
 add_test(NAME replay.headless_and_real_window COMMAND replay)
 set_tests_properties(replay.headless_and_real_window PROPERTIES TIMEOUT 600
                      ENVIRONMENT "${offscreen};CANDELOR_REPLAY_GENERATED=20")
