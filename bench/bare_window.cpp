@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <QWindow>
 #include <cstdio>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include "ready_stamp.h"
 
 namespace {
 
@@ -129,9 +131,7 @@ int main(int argc, char** argv) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!window.windowHandle() || !window.windowHandle()->isExposed()) return;
     poll.stop();
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("%lld\n", candelor::bench::ReadyStamp());
     std::fflush(stdout);
     // As the calculator does: Qt 6.4's Wayland teardown may wait for ever on its event thread.
     std::_Exit(0);

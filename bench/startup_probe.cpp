@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+
 #include <ctime>
 #include <string>
+#include "ready_stamp.h"
 
 #include "ui/qt/application.h"
 #include "ui/qt/main_window.h"
@@ -21,9 +23,7 @@ int main(int argc, char** argv) {
       if (!w.windowHandle() || !w.windowHandle()->isExposed()) return;
       if (!exposedOnly && nof->text() != QStringLiteral("2.5")) return;
       poll->stop();
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+      std::printf("%lld\n", candelor::bench::ReadyStamp());
       std::fflush(stdout);
       QCoreApplication::quit();
     });
