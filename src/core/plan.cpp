@@ -157,9 +157,10 @@ RoomPlan PlanView::Compute(const Session& s) {
     p.figures.push_back(Counted(hung, "luminaire", "luminaires") + ": " +
                         Counted(p.grid.rows, "row", "rows") + " of " +
                         std::to_string(p.grid.perRow) + way);
-    p.figures.push_back(s.form.IsTimerRunning(Timer::Timer1)
-                            ? "Needed: " + Tenths(value)
-                            : "Entered: " + SingleText(static_cast<float>(value)));
+    const std::string asked = s.form.IsTimerRunning(Timer::Timer1)
+                                  ? "Needed: " + Tenths(value)
+                                  : "Entered: " + SingleText(static_cast<float>(value));
+    p.figures.push_back(asked);
     p.figures.push_back("Lighting level with " + std::to_string(hung) + ": " + level);
     p.figures.push_back("Spacing: " + Tenths(inRow) + " " + u + " along, " + Tenths(between) + " " +
                         u + " across; " + Tenths(inRow / 2) + " " + u + " and " +
@@ -184,7 +185,8 @@ RoomPlan PlanView::Compute(const Session& s) {
                     Counted(p.grid.perRow, "luminaire", "luminaires") + way + ", " + Tenths(inRow) +
                     " " + spelled + " apart along the " + (along ? "length" : "width") + " and " +
                     Tenths(between) + " " + spelled + " across, " + Tenths(inRow / 2) + " and " +
-                    Tenths(between / 2) + " " + spelled + " from the walls";
+                    Tenths(between / 2) + " " + spelled + " from the walls. " +
+                    asked;  // heard with the grid, without reading the figures
     return p;
   }();
   return last_;
