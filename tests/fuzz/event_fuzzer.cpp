@@ -125,7 +125,7 @@ void CheckInvariants(const Harness& h, std::size_t messagesSeen) {
     // Never numbers for a count that is none, and always a grid that holds the count.
     const RoomPlan p = PlanView(*h.plan).Compute(h.calc.session());
     const std::string count = h.Text(Control::NOF);
-    const bool positive = IsNumberText(count) && NumberFromText(count) > 0;
+    const bool positive = LeadingValue(count) > 0;  // the count as the tick reads it
     if (p.layout &&
         (!positive || p.grid.rows < 1 || p.grid.rows > p.count ||
          p.grid.rows * p.grid.perRow < p.count || p.grid.rows * (p.grid.perRow - 1) >= p.count)) {
