@@ -245,19 +245,6 @@ class XSeat final : public Seat, public QObject {
   }
 
  private:
-  template <class Done>
-  static bool WaitFor(Done done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() >= ms) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-  }
-
-  static void Note(const char* what) { std::printf("seat: %s\n", what); }
-
   void Fake(KeySym sym, bool press) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), press, CurrentTime);
     XFlush(display_);

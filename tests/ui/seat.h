@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <cstdio>
 #include <memory>
 
 class QWindow;
@@ -30,6 +33,20 @@ class Seat {
   // Whether input goes through a Wayland compositor, which opens a context menu on the press
   // and tells it of the pointer at once; Windows opens it on the release.
   virtual bool ThroughACompositor() const { return true; }
+
+ protected:
+  // Handles events until `done` holds, or `ms` have passed without it: false then.
+  template <class Done>
+  static bool WaitFor(Done done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() >= ms) return false;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+  }
+  static void Note(const char* what) { std::printf("seat: %s\n", what); }
 };
 
 // The seat of the X server named by CANDELOR_SEAT_DISPLAY, on which the compositor the program

@@ -194,19 +194,6 @@ class WindowsSeat final : public Seat, public QObject {
   }
 
  private:
-  template <class Done>
-  static bool WaitFor(Done done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() >= ms) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-  }
-
-  static void Note(const char* what) { std::printf("seat: %s\n", what); }
-
   static void Send(WORD vk, bool press, bool extended) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
