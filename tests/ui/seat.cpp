@@ -213,26 +213,13 @@ class XSeat final : public Seat, public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (Received(o, e)) return false;
     switch (e->type()) {
-      case QEvent::ShortcutOverride:  // the first a focused object sees of a key press
-        pressed_ = true;
-        return false;
-      case QEvent::KeyPress:
-        if (o->isWindowType()) pressed_ = true;
-        return false;
-      case QEvent::KeyRelease:
-        if (o->isWindowType()) released_ = true;
-        return false;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-        if (o->isWindowType()) clicked_ = true;
-        return false;
       case QEvent::Enter:
       case QEvent::MouseMove:
         if (!o->isWindowType()) return false;
         moved_ = static_cast<QWindow*>(o);
-        movedAt_ = e->type() == QEvent::Enter ? static_cast<QEnterEvent*>(e)->position().toPoint()
-                                              : static_cast<QMouseEvent*>(e)->position().toPoint();
+        movedAt_ = PointerAt(e);
         return o == looking_;
       case QEvent::Leave:
         return o == looking_;
@@ -321,7 +308,7 @@ class XSeat final : public Seat, public QObject {
   bool popupClosed_ = false;
   unsigned lastButton_ = 0;
   QElapsedTimer lastPress_;
-  bool pressed_ = false, released_ = false, clicked_ = false, shiftHeld_ = false;
+  bool shiftHeld_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -47,6 +49,35 @@ class Seat {
     return true;
   }
   static void Note(const char* what) { std::printf("seat: %s\n", what); }
+
+  // Notes what the program has received of a key or a button, from the application's event
+  // filter: true for such an event, which the filter then lets pass.
+  bool Received(QObject* o, QEvent* e) {
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:  // the first a focused object sees of a key press
+        pressed_ = true;
+        return true;
+      case QEvent::KeyPress:
+        if (o->isWindowType()) pressed_ = true;
+        return true;
+      case QEvent::KeyRelease:
+        if (o->isWindowType()) released_ = true;
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        if (o->isWindowType()) clicked_ = true;
+        return true;
+      default:
+        return false;
+    }
+  }
+  // Where an Enter or a mouse move puts the pointer, in the window's own coordinates.
+  static QPoint PointerAt(QEvent* e) {
+    return e->type() == QEvent::Enter ? static_cast<QEnterEvent*>(e)->position().toPoint()
+                                      : static_cast<QMouseEvent*>(e)->position().toPoint();
+  }
+
+  bool pressed_ = false, released_ = false, clicked_ = false;
 };
 
 // The seat of the X server named by CANDELOR_SEAT_DISPLAY, on which the compositor the program

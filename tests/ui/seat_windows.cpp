@@ -165,26 +165,12 @@ class WindowsSeat final : public Seat, public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (Received(o, e)) return false;
     switch (e->type()) {
-      case QEvent::ShortcutOverride:
-        pressed_ = true;
-        return false;
-      case QEvent::KeyPress:
-        if (o->isWindowType()) pressed_ = true;
-        return false;
-      case QEvent::KeyRelease:
-        if (o->isWindowType()) released_ = true;
-        return false;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-        if (o->isWindowType()) clicked_ = true;
-        return false;
       case QEvent::Enter:
       case QEvent::MouseMove:
         if (o->isWindowType()) {
-          const QPointF at = e->type() == QEvent::Enter ? static_cast<QEnterEvent*>(e)->position()
-                                                        : static_cast<QMouseEvent*>(e)->position();
-          movedTo_ = static_cast<QWindow*>(o)->mapToGlobal(at.toPoint());
+          movedTo_ = static_cast<QWindow*>(o)->mapToGlobal(PointerAt(e));
           moveSeen_ = e->type() == QEvent::MouseMove;
         }
         return false;
@@ -223,7 +209,6 @@ class WindowsSeat final : public Seat, public QObject {
   QElapsedTimer lastPress_;
   QPoint movedTo_{-1, -1};  // where the program last saw the pointer, on the screen
   bool moveSeen_ = false;   // and whether that was a move, not only an Enter
-  bool pressed_ = false, released_ = false, clicked_ = false;
 };
 
 }  // namespace
