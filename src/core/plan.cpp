@@ -41,8 +41,10 @@ std::optional<std::string> NoLayoutReason(const Session& s) {
 }
 
 // A ratio as the plan shows it, to two decimals: a warning compares what the reader sees.
+// A ratio too large for a single value is shown as "--" and stays above any limit.
 double AsShown(double ratio) {
-  return std::stod(Hundredths(ratio));
+  const std::string shown = Hundredths(ratio);
+  return shown == "--" ? ratio : std::stod(shown);
 }
 
 // The fewest spaces, `n` at least, that divide `extent` into spacings within `most` (spacing
