@@ -141,10 +141,6 @@ void StartDeferredFocus(Session& s) {
 void TickFindLuminaires(Session& s) {
   auto in = ReadInputs(s, Control::LLV);
   if (!in) return DataError(s, IncorrectDataMessage(), Timer::Timer1);
-  if (static_cast<double>(in->given) >= kLevelLimit) {
-    SetSolveMode(s, SolveMode::FindLevel);
-    return OutOfRangeSequence(s);
-  }
   SolveResult r = SolveLuminaires(*in);
   if (r.outcome == SolveOutcome::DataError) {
     return DataError(s, IncorrectDataMessage(), Timer::Timer1);
@@ -169,10 +165,6 @@ void TickFindLuminaires(Session& s) {
 void TickFindLevel(Session& s) {
   auto in = ReadInputs(s, Control::NOF);
   if (!in) return DataError(s, VerifyDataMessage(), Timer::Timer2);
-  if (static_cast<double>(in->given) >= kLuminairesLimit) {
-    SetSolveMode(s, SolveMode::FindLuminaires);
-    return OutOfRangeSequence(s);
-  }
   SolveResult r = SolveLevel(*in);
   if (r.outcome == SolveOutcome::DataError) {
     return DataError(s, VerifyDataMessage(), Timer::Timer2);

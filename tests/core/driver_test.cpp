@@ -191,19 +191,30 @@ TEST(OutOfRange, MessageComesBeforeTheResets) {
   EXPECT_EQ(h.Text(Control::LLV), "60");
 }
 
-TEST(OutOfRange, TooManyLuminairesWritesTheCapFirst) {
-  Harness h;
-  std::string luminairesDuringMessage;
-  h.form.ScriptAnswer([&](const Message&) {
-    luminairesDuringMessage = h.Text(Control::NOF);
-    return MessageAnswer::Ok;
-  });
-  h.Enter(Control::LL, "1");
-  h.Enter(Control::LLV, "9999998");
-  h.Advance(50);
-  EXPECT_EQ(luminairesDuringMessage, "999999");
-  EXPECT_EQ(h.Text(Control::NOF), "2");
-  EXPECT_TRUE(Running(h, Timer::Timer2));
+TEST(OutOfRange, ASolvedValueBeyondTheRangeShowsTheCapDuringTheMessage) {
+  struct Row {
+    const char* lampLumens;
+    Control given;
+    const char* value;
+    Control solved;
+    const char* cap;
+    const char* after;
+  };
+  for (const Row& r : {Row{"1", Control::LLV, "9999998", Control::NOF, "999999", "2"},
+                       Row{"2850", Control::NOF, "999998", Control::LLV, "9999999", "60"}}) {
+    Harness h;
+    std::string duringMessage;
+    h.form.ScriptAnswer([&](const Message&) {
+      duringMessage = h.Text(r.solved);
+      return MessageAnswer::Ok;
+    });
+    h.Enter(Control::LL, r.lampLumens);
+    h.Click(r.given);
+    h.Enter(r.given, r.value);
+    h.Advance(50);
+    EXPECT_EQ(duringMessage, r.cap) << r.value;
+    EXPECT_EQ(h.Text(r.solved), r.after) << r.value;
+  }
 }
 
 TEST(OutOfRange, TooManyGivenLuminairesReturnsToFindingLuminaires) {
