@@ -112,6 +112,8 @@ inline constexpr Row kRows[] = {
     {Control::LL, "9e9999", kNone, "2850", "2850", kNone},
     {Control::LL, "1,000", kNone, "1000", "1000", kNone},
     {Control::LL, "2,85", kNone, "2,85", "2", kNone},
+    {Control::LL, "1234,", kNone, "2850", "2850", kNone},
+    {Control::LL, "1,23,", kNone, "2850", "2850", kNone},
     {Control::LL, " 12 ", kNone, " 12 ", "12", kNone},
     {Control::LL, "１２", kNone, "2850", "2850", kNone},
     {Control::LL, "\t", kNone, "2850", "2850", kNone},
