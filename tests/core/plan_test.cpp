@@ -129,10 +129,11 @@ TEST(RoomPlan, NoLayoutNeverShowsAnEarlierState) {
   Harness h;
   PlanView view;
   Figures whileOpen;
-  h.form.ScriptAnswer([&](const Message&) {
+  auto seeWhileOpen = [&](const Message&) {
     whileOpen = view.Compute(h.calc.session()).figures;
     return MessageAnswer::Ok;
-  });
+  };
+  h.form.ScriptAnswer(seeWhileOpen);
   h.Enter(Control::LLV, "0");
   h.Advance(50);
   EXPECT_EQ(whileOpen, Figures({"No layout",
@@ -142,6 +143,11 @@ TEST(RoomPlan, NoLayoutNeverShowsAnEarlierState) {
             Figures({"No layout", "Waiting for the data to be corrected"}));
   PlanOf(h, "10", "10", "0");
   EXPECT_EQ(view.Compute(h.calc.session()).figures[0], "No layout");
+  PlanOf(h, "10", "10", "4");
+  h.form.ScriptAnswer(seeWhileOpen);
+  h.Enter(Control::COU, "2");  // refused by the utilization's own range
+  EXPECT_EQ(whileOpen.at(1).rfind("Waiting for the message to be answered: This Value must", 0),
+            0u);
 }
 
 }  // namespace
