@@ -121,9 +121,9 @@ void CheckInvariants(const Harness& h, std::size_t messagesSeen) {
   if (h.form.IsTimerRunning(Timer::Timer1) && h.form.IsTimerRunning(Timer::Timer2)) {
     Broken("both solving tickers run");
   }
-  if (h.plan) {
+  if (h.planOpen) {
     // Never numbers for a count that is none, and always a grid that holds the count.
-    const RoomPlan p = PlanView(*h.plan).Compute(h.calc.session());
+    const RoomPlan p = PlanView(h.plan).Compute(h.calc.session());
     const std::string count = h.Text(Control::NOF);
     const bool positive = LeadingValue(count) > 0;  // the count as the tick reads it
     if (p.layout &&

@@ -18,7 +18,8 @@ class Harness {
 
   HeadlessForm form;
   Calculator calc{form};
-  std::optional<PlanView> plan;  // while the room plan is open
+  PlanView plan;  // its choices are kept while the program runs, as the window keeps them
+  bool planOpen = false;
 
   std::string Text(Control c) const { return form.Text(c); }
   const CalcState& state() const { return calc.state(); }

@@ -543,13 +543,14 @@ void HeadlessPlayer::Play(const ScriptEvent& e) {
       return;
     case Kind::Plan:
       keyInBox(Key::Other);  // Alt
-      if (!h_.plan) h_.plan.emplace();
+      h_.planOpen = true;
       return;
     case Kind::ClosePlan:
-      return h_.plan.reset();
+      h_.planOpen = false;
+      return;
     case Kind::Rows:
-      if (!h_.plan) return;
-      return h_.plan->ChooseRows(h_.plan->Compute(h_.calc.session()).grid.rows + a.start);
+      if (!h_.planOpen) return;
+      return h_.plan.ChooseRows(h_.plan.Compute(h_.calc.session()).grid.rows + a.start);
     case Kind::Wait:
       return Wait(a.ms);
   }

@@ -68,6 +68,7 @@ struct Snapshot {
   std::array<bool, 4> tickers{};
   std::vector<Shown> messages;
   std::string clipboard;
+  std::vector<std::string> plan;  // the room plan's figures and rows, while it is open
   bool exited = false;
 };
 
@@ -125,6 +126,13 @@ inline std::string Differences(const Snapshot& a, const Snapshot& b) {
   }
   if (a.clipboard != b.clipboard) {
     out << "  clipboard: headless \"" << a.clipboard << "\", window \"" << b.clipboard << "\"\n";
+  }
+  if (a.plan != b.plan) {
+    out << "  plan: headless";
+    for (const std::string& line : a.plan) out << " \"" << line << "\"";
+    out << ", window";
+    for (const std::string& line : b.plan) out << " \"" << line << "\"";
+    out << "\n";
   }
   if (a.exited != b.exited)
     out << "  ended: headless " << a.exited << ", window " << b.exited << "\n";
@@ -296,7 +304,8 @@ class Replay {
     s.tickers = {};
   }
 
-  Snapshot Headless() const {
+  // Not const: the plan remembers the room it last laid out, as the window's does.
+  Snapshot Headless() {
     Snapshot s;
     const auto& form = h_.form;
     for (int i = 0; i < kControlCount; ++i) s.texts[i] = form.Text(static_cast<Control>(i));
@@ -308,6 +317,11 @@ class Replay {
       s.messages.push_back({form.Messages()[i], i < given_.size() ? given_[i] : MessageAnswer::Ok});
     }
     s.clipboard = Comparable(form.clipboard);
+    if (h_.planOpen) {
+      const RoomPlan plan = h_.plan.Compute(h_.calc.session());
+      s.plan = plan.figures;
+      s.plan.push_back("Rows " + std::to_string(plan.grid.rows));
+    }
     s.exited = player_.exited();
     if (s.exited) Ended(s);
     s.texts[static_cast<int>(Control::LabelTime)].clear();  // a virtual clock against a real one
@@ -330,6 +344,21 @@ class Replay {
         (stat->alignment() & Qt::AlignHCenter) ? Alignment::CentreMiddle : Alignment::LeftMiddle;
     for (int t = 0; t < 4; ++t) s.tickers[t] = window_->IsTimerRunning(static_cast<Timer>(t));
     s.messages = boxes_.shown;
+    if (QWidget* plan = Plan()) {
+      // Its update waits for the event loop's next pass; the loop is not run here, where the
+      // calculator's own ticks would run on ahead of the headless form's.
+      if (auto* update = plan->findChild<QTimer*>(QStringLiteral("PlanUpdate"));
+          update->isActive()) {
+        QTimerEvent due(update->timerId());
+        QCoreApplication::sendEvent(update, &due);
+      }
+      for (QLabel* figure :
+           plan->findChildren<QLabel*>()) {  // the figures are the labels that wrap
+        if (figure->wordWrap() && figure->isVisibleTo(plan))
+          s.plan.push_back(figure->text().toStdString());
+      }
+      s.plan.push_back("Rows " + std::to_string(plan->findChild<QSpinBox*>()->value()));
+    }
     s.exited = Exited();
     if (s.exited) Ended(s);
     s.texts[static_cast<int>(Control::LabelTime)].clear();  // real time: see Headless()

@@ -262,6 +262,9 @@ PlanWindow::PlanWindow(const Session& session, PlanView& view, const QTimer& mai
   // Ctrl+C in a box with nothing selected copies the plan, as anywhere else in the window.
   limit_->installEventFilter(this);
   rows_->findChild<QLineEdit*>()->installEventFilter(this);
+  // Named, so that those who compare the plan with the calculator know when it is due.
+  pending_.setParent(this);
+  pending_.setObjectName(QStringLiteral("PlanUpdate"));
   pending_.setSingleShot(true);
   pending_.setInterval(0);
   connect(&pending_, &QTimer::timeout, this, [this] { Update(); });
