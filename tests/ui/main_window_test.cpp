@@ -32,6 +32,10 @@ TEST_F(WindowTest, OpensWithTheStartUpTextsAndSolvesWithinATick) {
   EXPECT_TRUE(Text(Control::LabelTime).startsWith(QLatin1Char(' ')));
   EXPECT_EQ(window->Version, "Version: 1.0.0");
   EXPECT_TRUE(Messages().empty());
+  const QPoint off =
+      window->frameGeometry().center() - window->screen()->availableGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 1)
+      << "off the screen's centre by " << off.x() << ", " << off.y();
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInOrder) {
