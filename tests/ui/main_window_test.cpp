@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,6 +37,21 @@ TEST_F(WindowTest, OpensWithTheStartUpTextsAndSolvesWithinATick) {
       window->frameGeometry().center() - window->screen()->availableGeometry().center();
   EXPECT_LE(off.manhattanLength(), 1)
       << "off the screen's centre by " << off.x() << ", " << off.y();
+}
+
+TEST_F(WindowTest, TheCaretRestsAfterTenSecondsAndBlinksAgainAtAKeyOrAClick) {
+  const int blink = QGuiApplication::styleHints()->cursorFlashTime();
+  auto* rest = window->findChild<QTimer*>(QStringLiteral("CaretRest"));
+  ASSERT_NE(blink, 0);
+  for (const bool key : {true, false}) {
+    ASSERT_TRUE(rest->isActive() && rest->interval() == 10000);
+    QTimerEvent tenSecondsOn(rest->timerId());
+    QCoreApplication::sendEvent(rest, &tenSecondsOn);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    key ? QTest::keyClick(W(Control::RL), Qt::Key_End)
+        : QTest::mouseClick(W(Control::RW), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), blink) << key;
+  }
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInOrder) {

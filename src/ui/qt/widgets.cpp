@@ -160,6 +160,8 @@ void LetCompositorEnlarge(QWidget* window) {
 
 CaretRest::CaretRest(QObject* parent)
     : QObject(parent), flashTime_(QGuiApplication::styleHints()->cursorFlashTime()) {
+  rest_.setParent(this);
+  rest_.setObjectName(QStringLiteral("CaretRest"));  // for those who look at the rest
   rest_.setSingleShot(true);
   rest_.setInterval(10000);
   connect(&rest_, &QTimer::timeout, this,
