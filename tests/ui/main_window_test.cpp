@@ -54,6 +54,19 @@ TEST_F(WindowTest, TheCaretRestsAfterTenSecondsAndBlinksAgainAtAKeyOrAClick) {
   }
 }
 
+TEST_F(WindowTest, AnUntouchedWindowSleepsUntilTheClockLinesNextMinute) {
+  auto* minute = window->findChild<QTimer*>(QStringLiteral("ClockMinute"));
+  auto* tick = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_TRUE(Eventually([&] { return minute->isActive() && !tick->isActive(); }));
+  const QTime now = QTime::currentTime();
+  const int toNextMinute = 60000 - now.second() * 1000 - now.msec();
+  // Within a second of it, also when the minute turned between the arming and now.
+  EXPECT_LE(std::abs((minute->remainingTime() - toNextMinute + 90000) % 60000 - 30000), 1000);
+  QTimerEvent nextMinute(minute->timerId());
+  QCoreApplication::sendEvent(minute, &nextMinute);
+  EXPECT_TRUE(tick->isActive());  // the tick that writes the new minute is due
+}
+
 TEST_F(WindowTest, TabVisitsTheControlsInOrder) {
   const Control order[] = {Control::RW,       Control::RCH, Control::NOL,      Control::LL,
                            Control::LLD,      Control::LDD, Control::COU,      Control::NOF,

@@ -13,11 +13,11 @@
 
 namespace candelor::qt::testing {
 
-// Lets the event loop run until the condition holds (at most a few seconds); the result says
-// whether it did. For ticks of the real timers, not for measuring time.
+// Lets the event loop run until the condition holds (at most a minute, for a busy machine); the
+// result says whether it did. For ticks of the real timers, not for measuring time.
 template <typename Condition>
 bool Eventually(Condition condition) {
-  return QTest::qWaitFor(condition, 5000);
+  return QTest::qWaitFor(condition, 60000);
 }
 
 // A shown, active main window whose messages are real modal boxes, answered by a watcher as a

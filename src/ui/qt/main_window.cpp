@@ -68,6 +68,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   if (!CanPlaceWindows()) FixSize();
 
   clock_.start();
+  minute_.setParent(this);
+  minute_.setObjectName(QStringLiteral("ClockMinute"));
   minute_.setSingleShot(true);
   connect(&minute_, &QTimer::timeout, &alive_, [this] { TickMayChange(); });
   for (int i = 0; i < 4; ++i) {
