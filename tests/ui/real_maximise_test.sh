@@ -50,6 +50,7 @@ xdotool type --delay 100 12
 read -r x1 y1 x2 y2 <<<"$(place "$title")"
 press_title "$title" 200 40
 await_place "$title" "$((x1 + 40)) $((y1 + 40)) $((x2 + 40)) $((y2 + 40))"
+press_title "$title" 16 40  # slid off the close button before the release: the window stays
 press_title "$title" 40
 await_place "$title" "0 0 1024 768"
 # Full screen (weston's Super+Shift+F) hides the bar: a click where its close button was closes
