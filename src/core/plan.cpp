@@ -138,21 +138,28 @@ RoomPlan PlanView::Compute(const Session& s) {
     const std::string levelUnit = s.Read(Control::LU);
     const std::string& u = p.lengthUnit;
     const double inRow = rowLength / p.grid.perRow, between = across / p.grid.rows;
-    std::string level = "--";
+    // The level with its unit as shown, and again as heard, with the unit in words.
+    std::string level = "--", spokenLevel = "--";
     if (auto in = reading.Inputs(s.state.units)) {
       in->given = static_cast<float>(hung);
       const SolveResult r = SolveLevel(*in);
-      if (r.outcome == SolveOutcome::Solved) level = FormatFixed(r.value, "0") + " " + levelUnit;
+      const std::string got = FormatFixed(r.value, "0");
       // While the count is solved, the level is the one asked for: set beside it, in whole
       // percent of the two as shown.
       const std::string askedText = Trimmed(s.Read(Control::LLV));
-      const double asked = LeadingValue(askedText), got = LeadingValue(level);
-      if (r.outcome == SolveOutcome::Solved && s.form.IsTimerRunning(Timer::Timer1) && asked > 0) {
-        const long percent = std::lround(std::abs(got - asked) / asked * 100.0);
-        const std::string than = " the " + askedText + " " + levelUnit + " asked";
-        level += percent == 0 ? ", as asked"
-                              : ", " + std::to_string(percent) + " % " +
-                                    (got > asked ? "above" : "below") + than;
+      const double asked = LeadingValue(askedText);
+      const bool compared = s.form.IsTimerRunning(Timer::Timer1) && asked > 0;
+      const long percent =
+          compared ? std::lround(std::abs(LeadingValue(got) - asked) / asked * 100.0) : 0;
+      auto levelIn = [&](const std::string& unit) {
+        if (!compared || percent == 0) return got + " " + unit + (compared ? ", as asked" : "");
+        return got + " " + unit + ", " + std::to_string(percent) + " % " +
+               (LeadingValue(got) > asked ? "above" : "below") + " the " + askedText + " " + unit +
+               " asked";
+      };
+      if (r.outcome == SolveOutcome::Solved) {
+        level = levelIn(levelUnit);
+        spokenLevel = levelIn(SpelledUnit(levelUnit));
       }
     }
     const char* way = along ? "" : " across the width";
@@ -187,7 +194,8 @@ RoomPlan PlanView::Compute(const Session& s) {
                     Counted(p.grid.perRow, "luminaire", "luminaires") + way + ", " + Tenths(inRow) +
                     " " + spelled + " apart along the " + (along ? "length" : "width") + " and " +
                     Tenths(between) + " " + spelled + " across, " + Tenths(inRow / 2) + " and " +
-                    Tenths(between / 2) + " " + spelled + " from the walls. " +
+                    Tenths(between / 2) + " " + spelled + " from the walls. Lighting level with " +
+                    std::to_string(hung) + ": " + spokenLevel + ". " +
                     asked;  // heard with the grid, without reading the figures
     return p;
   }();

@@ -97,7 +97,8 @@ TEST(RoomPlan, MetricAndLuxAndTheDescription) {
   Harness h;
   EXPECT_EQ(PlanOf(h, "30", "20", "").description,
             "4 rows of 4 luminaires, 7.5 feet apart along the length and 5.0 feet across, 3.8 "
-            "and 2.5 feet from the walls. Needed: 15.1");
+            "and 2.5 feet from the walls. Lighting level with 16: 64 foot-candles, 7 % above the "
+            "60 foot-candles asked. Needed: 15.1");
   h.calc.UnitOptionSelected(UnitSystem::Metric);
   h.calc.LevelUnitPressed();
   h.Advance(50);

@@ -137,13 +137,14 @@ STEPS = [
     ("spacing closed", ["Return"], BACK),
     # The room plan: the grid in words as it opens, and a changed grid said once it settles.
     ("view menu", ["alt+v"], ["Room Plan."]),
-    ("room plan", ["r"], ["Room Plan dialog 2 luminaires: 1 row of 2", "Room plan.",
+    ("room plan", ["r"], ["Room Plan frame.", "Room plan.",
                           "1 row of 2 luminaires, 5.0 metres apart along the length and 3.1 "
-                          "metres across, 2.5 and 1.5 metres from the walls."]),
+                          "metres across, 2.5 and 1.5 metres from the walls. Lighting level "
+                          "with 2: 162 lux. Entered: 2.", ONLY]),
     ("to the rows", ["alt+r"], ["Rows 1 spin button."]),
     ("one row more", ["Up"], ["2", "notification 2 rows of 1 luminaire, 10.0 metres apart along "
                               "the length and 1.5 metres across, 5.0 and 0.8 metres from the "
-                              "walls."]),
+                              "walls. Lighting level with 2: 162 lux.", ONLY]),
     ("plan closed", ["Escape"], BACK),
     # Flat review, up the lines from the job box: each result's unit said once.
     ("flat review", ["KP_Up"], ["Job and/or Room Name"]),
@@ -311,7 +312,7 @@ def main():
             only = bool(phrases) and phrases[-1] == ONLY
             phrases = phrases[:-1] if only else phrases
             heard, missing = [], phrases
-            deadline = time.time() + 5
+            deadline = time.time() + BOUND / 10
             while missing and time.time() < deadline:
                 heard += speech.listen(0.1)
                 missing = unheard(phrases, heard)

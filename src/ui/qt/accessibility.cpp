@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/qt/main_window.h"
+#include "ui/qt/plan_window.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/voice.h"
 
@@ -112,6 +113,10 @@ QAccessibleInterface* CalculatorAccessible(const QString&, QObject* object) {
   if (auto* box = dynamic_cast<BoxEdit*>(object)) return new BoxAccessible(box);
   if (auto* announcer = dynamic_cast<Announcer*>(object))
     return new QAccessibleWidget(announcer, QAccessible::Notification);
+  // A window beside the calculator, not a dialog: a screen reader reads a dialog's every label
+  // again before each notice from within it.
+  if (auto* plan = dynamic_cast<PlanWindow*>(object))
+    return new QAccessibleWidget(plan, QAccessible::Window);
   return nullptr;
 }
 
