@@ -3,6 +3,7 @@
 # - a second start shows "candelor Already running " in a box of its own (read back by Windows'
 #   Ctrl+C on the box) and ends, while the first keeps running;
 # - the report, confirmed, is on Windows' clipboard byte for byte, CR LF and all;
+# - the room plan, copied, is there as its figures' text and as a picture;
 # - Alt+F4 ends the program.
 #   real_windows_test.sh CANDELOR.EXE WIN_PROBE.EXE   (WINEPREFIX names the Wine session)
 set -u
@@ -42,6 +43,14 @@ for _ in $(seq $bound); do
   sleep 0.1
 done
 check_report "$out"
+
+# The room plan (Alt+V, R) copied by Ctrl+C: its figures as text, CR LF, and its picture.
+probe keys "$title" alt+v r || fail "the room plan could not be opened"
+probe keys "Room Plan" ctrl+c || fail "the room plan could not be typed on"
+for _ in $(seq $bound); do probe clipboard >"$out"; grep -q '^3 luminaires' "$out" && break; sleep 0.1; done
+grep -q $'^3 luminaires: 1 row of 3\r$' "$out" || fail "the plan's text: $(tr '\r\n' '|' <"$out")"
+probe clipboard-picture | grep -qE '^[0-9]{3}x[0-9]{3}$' || fail "no picture of the plan: $(probe clipboard-picture)"
+probe keys "Room Plan" Escape
 
 probe keys "$title" alt+F4 || fail "the window could not be closed"
 wait_gone "$first" || fail "Alt+F4 did not end the program"

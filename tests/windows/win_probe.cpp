@@ -5,6 +5,8 @@
 //                                   a character, Return, Tab, Escape, ctrl+c or alt+F4
 //   win_probe clipboard             the clipboard's text as UTF-8, byte for byte (CR LF kept)
 //   win_probe set-clipboard TEXT    puts a text on the clipboard
+//   win_probe clipboard-picture     the size "WxH" of the clipboard's picture (a DIB, as Windows
+//                                   programs paste it)
 // Waits end on what they wait for, within a minute.
 #include <fcntl.h>
 #include <io.h>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -160,6 +163,19 @@ int main(int argc, char** argv) {
     const std::string text = ClipboardText();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return text.empty() ? 1 : 0;
+  }
+  if (verb == "clipboard-picture" && argc == 2) {
+    if (!OpenClipboard(nullptr)) return 1;
+    int status = 1;
+    if (HANDLE data = GetClipboardData(CF_DIB)) {
+      if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data))) {
+        std::printf("%ldx%ld\n", header->biWidth, std::labs(header->biHeight));
+        status = 0;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return status;
   }
   if (verb == "set-clipboard" && argc == 3) {
     const std::wstring text = Wide(argv[2]);
