@@ -111,12 +111,15 @@ TEST_F(WindowTest, ALevelByAccessKeysFillsTheLevelAndSolvesLuminaires) {
 // The room plan by Alt+V, R: it follows the room, stands aside for a data error, and Escape
 // closes it.
 TEST_F(WindowTest, TheRoomPlanFollowsTheRoomAndHoldsOverADataError) {
+  window->move(1400, 100);  // on the right-hand screen, with room on either side
+  ASSERT_TRUE(Eventually([&] { return window->screen() == QGuiApplication::screens().at(1); }));
   QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
   ASSERT_TRUE(Eventually([] { return QApplication::activePopupWidget() != nullptr; }));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
   QPointer<QWidget> plan;
   ASSERT_TRUE(Eventually([&] { return (plan = QApplication::activeWindow()) != window.get(); }));
   EXPECT_EQ(plan->windowTitle(), "Room Plan");
+  EXPECT_FALSE(plan->frameGeometry().intersects(window->frameGeometry())) << "over the calculator";
   auto shows = [&](const char* text) {
     return Eventually([&] {
       for (auto* l : plan->findChildren<QLabel*>())
