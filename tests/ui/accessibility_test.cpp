@@ -84,8 +84,18 @@ TEST_F(WindowTest, NamesFollowTheValuesAndTheUnits) {
             "Lamp Lumen Depreciation, step up");
   EXPECT_EQ(window->findChild<SpinArrows*>(QStringLiteral("RLS"))->downArrow()->accessibleName(),
             "Room Length, step down");
+  // After the first calm, which only takes note of the start-up values, the news is announced.
+  auto* calm = window->findChild<QTimer*>(QStringLiteral("VoiceSettle"));
+  ASSERT_TRUE(
+      testing::Eventually([&] { return Text(Control::NOF) == "2.5" && !calm->isActive(); }));
   W(Control::LU)->setFocus();
   QTest::keyClick(W(Control::LU), Qt::Key_Return);
+  QWidget* announcer = nullptr;  // not a QObject of its own: found by its type
+  for (QWidget* w : window->findChildren<QWidget*>())
+    announcer = dynamic_cast<Announcer*>(w) ? w : announcer;
+  EXPECT_TRUE(testing::Eventually([&] {
+    return announcer->accessibleName() == "Lighting Level unit, lux. Lighting Level, 646 lux.";
+  })) << announcer->accessibleName().toStdString();
   EXPECT_EQ(QAccessible::queryAccessibleInterface(W(Control::LU))->text(QAccessible::Description),
             "Lux. Also called meter-candle. Press Enter to change to FC.");
   qobject_cast<QAbstractButton*>(W(Control::Metric))->click();

@@ -56,6 +56,8 @@ bool IsResult(Control c) {
 
 Voice::Voice(MainWindow& window, QWidget* home)
     : QObject(home), window_(window), announcer_(new Announcer(home)) {
+  settle_.setParent(this);
+  settle_.setObjectName(QStringLiteral("VoiceSettle"));  // for those who wait for the calm
   settle_.setSingleShot(true);
   settle_.setInterval(500);
   connect(&settle_, &QTimer::timeout, this, [this] { Announce(); });
