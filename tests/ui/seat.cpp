@@ -29,10 +29,6 @@
 namespace candelor::qt::replay {
 namespace {
 
-// How long to wait for an event that comes unless something is wrong: ended by its coming, so
-// generous for a loaded machine, where a sanitized program and the compositor may lag seconds.
-constexpr int kComes = 10000;
-
 KeySym KeysymOf(Qt::Key key, const QString& text) {
   switch (key) {
     case Qt::Key_Return:
@@ -171,19 +167,12 @@ class XSeat final : public Seat, public QObject {
   void Button(QWindow* window, QPoint at, Qt::MouseButton button, bool press) override {
     Move(window, at);
     const unsigned number = button == Qt::LeftButton ? 1 : button == Qt::MiddleButton ? 2 : 3;
-    // Each click of a script is a click of its own: a second press of a button soon after the
-    // first would be taken for a double click, so it waits, as QTest's clicks do.
-    if (press && number == lastButton_ && lastPress_.isValid()) {
-      const qint64 left =
-          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20 - lastPress_.elapsed();
-      if (left > 0) WaitFor([] { return false; }, static_cast<int>(left));
-    }
+    SpaceClicks(number, press);
     if (press) {
-      lastButton_ = number;
-      lastPress_.start();
       buttons_.insert(number);
+    } else {
+      buttons_.erase(number);
     }
-    if (!press) buttons_.erase(number);
     for (int attempt = 0;; ++attempt) {
       clicked_ = false;
       XTestFakeButtonEvent(display_, number, press ? True : False, CurrentTime);
@@ -200,15 +189,6 @@ class XSeat final : public Seat, public QObject {
       StepAside();
       MoveAnswered(here);
     }
-  }
-
-  bool AwaitFocus(QWindow* window) override {
-    return WaitFor(
-        [window] {
-          QWindow* focus = QGuiApplication::focusWindow();
-          return focus && (!window || focus == window);
-        },
-        kComes);
   }
 
  protected:
@@ -306,8 +286,6 @@ class XSeat final : public Seat, public QObject {
   std::set<KeyCode> held_;
   std::set<unsigned> buttons_;
   bool popupClosed_ = false;
-  unsigned lastButton_ = 0;
-  QElapsedTimer lastPress_;
   bool shiftHeld_ = false;
 };
 

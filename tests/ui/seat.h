@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QString>
+#include <QStyleHints>
 #include <Qt>
 #include <cstdio>
 #include <memory>
@@ -29,14 +31,25 @@ class Seat {
   // Places the pointer on a point of a window; a new top-level window is first looked for.
   virtual void Move(QWindow* window, QPoint at) = 0;
   virtual void Button(QWindow* window, QPoint at, Qt::MouseButton button, bool press) = 0;
-  // Waits until the compositor has given the keyboard to one of the program's windows, or to the
-  // given one.
-  virtual bool AwaitFocus(QWindow* window = nullptr) = 0;
+  // Waits until the window system has given the keyboard to one of the program's windows, or to
+  // the given one.
+  bool AwaitFocus(QWindow* window = nullptr) {
+    return WaitFor(
+        [window] {
+          QWindow* focus = QGuiApplication::focusWindow();
+          return focus && (!window || focus == window);
+        },
+        kComes);
+  }
   // Whether input goes through a Wayland compositor, which opens a context menu on the press
   // and tells it of the pointer at once; Windows opens it on the release.
   virtual bool ThroughACompositor() const { return true; }
 
  protected:
+  // How long to wait for input that comes unless something is wrong: ended by its coming, so
+  // generous for a loaded machine, where a sanitized program and the compositor may lag seconds.
+  static constexpr int kComes = 10000;
+
   // Handles events until `done` holds, or `ms` have passed without it: false then.
   template <class Done>
   static bool WaitFor(Done done, int ms) {
@@ -77,7 +90,24 @@ class Seat {
                                       : static_cast<QMouseEvent*>(e)->position().toPoint();
   }
 
+  // Each click of a script is a click of its own: a second press of a button soon after the
+  // first would be taken for a double click, so it waits, as QTest's clicks do.
+  void SpaceClicks(unsigned button, bool press) {
+    if (!press) return;
+    if (button == lastButton_ && lastPress_.isValid()) {
+      const qint64 left =
+          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20 - lastPress_.elapsed();
+      if (left > 0) WaitFor([] { return false; }, static_cast<int>(left));
+    }
+    lastButton_ = button;
+    lastPress_.start();
+  }
+
   bool pressed_ = false, released_ = false, clicked_ = false;
+
+ private:
+  unsigned lastButton_ = 0;
+  QElapsedTimer lastPress_;
 };
 
 // The seat of the X server named by CANDELOR_SEAT_DISPLAY, on which the compositor the program

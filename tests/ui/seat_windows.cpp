@@ -19,9 +19,6 @@
 namespace candelor::qt::replay {
 namespace {
 
-// How long to wait for input that comes unless something is wrong: ended by its coming.
-constexpr int kComes = 10000;
-
 struct VirtualKey {
   WORD vk = 0;
   bool shift = false;
@@ -133,15 +130,8 @@ class WindowsSeat final : public Seat, public QObject {
     const DWORD down = button == Qt::LeftButton     ? MOUSEEVENTF_LEFTDOWN
                        : button == Qt::MiddleButton ? MOUSEEVENTF_MIDDLEDOWN
                                                     : MOUSEEVENTF_RIGHTDOWN;
-    // A second press soon after the first would be a double click: each click is its own.
-    if (press && down == lastButton_ && lastPress_.isValid()) {
-      const qint64 left =
-          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20 - lastPress_.elapsed();
-      if (left > 0) WaitFor([] { return false; }, static_cast<int>(left));
-    }
+    SpaceClicks(down, press);
     if (press) {
-      lastButton_ = down;
-      lastPress_.start();
       buttons_.insert(down);
     } else {
       buttons_.erase(down);
@@ -153,15 +143,6 @@ class WindowsSeat final : public Seat, public QObject {
   }
 
   bool ThroughACompositor() const override { return false; }
-
-  bool AwaitFocus(QWindow* window) override {
-    return WaitFor(
-        [window] {
-          QWindow* focus = QGuiApplication::focusWindow();
-          return focus && (!window || focus == window);
-        },
-        kComes);
-  }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -205,8 +186,6 @@ class WindowsSeat final : public Seat, public QObject {
   QPoint pointer_{-1, -1};
   std::set<WORD> held_;
   std::set<DWORD> buttons_;
-  DWORD lastButton_ = 0;
-  QElapsedTimer lastPress_;
   QPoint movedTo_{-1, -1};  // where the program last saw the pointer, on the screen
   bool moveSeen_ = false;   // and whether that was a move, not only an Enter
 };
