@@ -152,8 +152,10 @@ RoomPlan PlanView::Compute(const Session& s) {
       const long percent =
           compared ? std::lround(std::abs(LeadingValue(got) - asked) / asked * 100.0) : 0;
       auto levelIn = [&](const std::string& unit) {
-        if (!compared || percent == 0) return got + " " + unit + (compared ? ", as asked" : "");
-        return got + " " + unit + ", " + std::to_string(percent) + " % " +
+        const std::string text = got + " " + unit;
+        if (!compared) return text;
+        if (percent == 0) return text + ", as asked";
+        return text + ", " + std::to_string(percent) + " % " +
                (LeadingValue(got) > asked ? "above" : "below") + " the " + askedText + " " + unit +
                " asked";
       };
@@ -166,10 +168,10 @@ RoomPlan PlanView::Compute(const Session& s) {
     p.figures.push_back(Counted(hung, "luminaire", "luminaires") + ": " +
                         Counted(p.grid.rows, "row", "rows") + " of " +
                         std::to_string(p.grid.perRow) + way);
-    const std::string asked = s.form.IsTimerRunning(Timer::Timer1)
-                                  ? "Needed: " + Tenths(value)
-                                  : "Entered: " + SingleText(static_cast<float>(value));
-    p.figures.push_back(asked);
+    const std::string neededOrEntered = s.form.IsTimerRunning(Timer::Timer1)
+                                            ? "Needed: " + Tenths(value)
+                                            : "Entered: " + SingleText(static_cast<float>(value));
+    p.figures.push_back(neededOrEntered);
     p.figures.push_back("Lighting level with " + std::to_string(hung) + ": " + level);
     p.figures.push_back("Spacing: " + Tenths(inRow) + " " + u + " along, " + Tenths(between) + " " +
                         u + " across; " + Tenths(inRow / 2) + " " + u + " and " +
@@ -196,7 +198,7 @@ RoomPlan PlanView::Compute(const Session& s) {
                     Tenths(between) + " " + spelled + " across, " + Tenths(inRow / 2) + " and " +
                     Tenths(between / 2) + " " + spelled + " from the walls. Lighting level with " +
                     std::to_string(hung) + ": " + spokenLevel + ". " +
-                    asked;  // heard with the grid, without reading the figures
+                    neededOrEntered;  // heard with the grid, without reading the figures
     return p;
   }();
   return last_;

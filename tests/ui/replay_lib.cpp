@@ -352,8 +352,8 @@ class Replay {
         QTimerEvent due(update->timerId());
         QCoreApplication::sendEvent(update, &due);
       }
-      for (QLabel* figure :
-           plan->findChildren<QLabel*>()) {  // the figures are the labels that wrap
+      // The figures are the labels that wrap.
+      for (QLabel* figure : plan->findChildren<QLabel*>()) {
         if (figure->wordWrap() && figure->isVisibleTo(plan))
           s.plan.push_back(figure->text().toStdString());
       }
