@@ -217,10 +217,12 @@ class XSeat final : public Seat, public QObject {
     XFlush(display_);
   }
 
+  // A move over no window of the program is never answered; one over a window is, though late on
+  // a busy machine, and an answer that comes after this wait would be taken for the next move's.
   bool MoveAnswered(QPoint screen) {
     moved_ = nullptr;
     MovePointer(screen);
-    return WaitFor([this] { return moved_ != nullptr; }, 500);
+    return WaitFor([this] { return moved_ != nullptr; }, 2000);
   }
   void StepAside() {
     const QPoint back = pointer_;
