@@ -4,8 +4,8 @@
 CANDELOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages to build, run and test the calculator on Debian 12 or Ubuntu.
-CANDELOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
-  fonts-liberation2 libxtst-dev libwayland-dev pkgconf)
+CANDELOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgtest-dev
+  libbenchmark-dev fonts-liberation2 libxtst-dev libwayland-dev pkgconf)
 CANDELOR_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip openbox libx11-dev locales clang
   desktop-file-utils appstream dpkg-dev lintian
   at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher espeak-ng

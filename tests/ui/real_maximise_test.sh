@@ -59,8 +59,18 @@ xdotool key super+shift+f sleep 0.5 mousemove 1008 15 sleep 0.3 click 1 sleep 1 
 kill -0 "$pid" 2>/dev/null || fail "the drawn title bar stayed in full screen: its close button was pressed"
 egl=$(egl_mapped $pid)
 [ -z "$egl" ] || fail "EGL started for a title bar: $egl"
-# A room width of 0 is refused with a message, which its close button answers.
+# A room width of 0 is refused with a message. The main window under it still moves by its bar,
+# as any desktop's would; the message's close button answers it.
+press_title "$title" 40
+for _ in $(seq $bound); do [ "$(place "$title")" != "0 0 1024 768" ] && break; sleep 0.1; done
+read -r x1 y1 x2 y2 <<<"$(place "$title")"
 xdotool key Tab type 0
+place "Data Input error. Verify" >/dev/null || fail "no message for a room width of 0"
+press_title "$title" 200 40
+await_place "$title" "$((x1 + 40)) $((y1 + 40)) $((x2 + 40)) $((y2 + 40))"
+xdotool mousemove $((x2 + 38)) $((y2 + 38)) sleep 0.3 mousedown 1 sleep 0.3 \
+  mousemove_relative 30 30 sleep 0.3 mouseup 1  # and resizes by its corner
+await_place "$title" "$((x1 + 40)) $((y1 + 40)) $((x2 + 70)) $((y2 + 70))"
 press_title "Data Input error. Verify" 16
 for _ in $(seq 50); do shown "Data Input error. Verify" || break; sleep 0.1; done
 shown "Data Input error. Verify" && fail "the message box was not closed"

@@ -4,6 +4,8 @@
 #include <wayland-client-core.h>
 #include <wayland-client-protocol.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,10 +107,15 @@ class FrameEdge : public QWidget {
     setMouseTracking(true);
   }
 
+  // A left press at `p` (in the window) hands the resize to the compositor.
+  void PressAt(QPoint p) {
+    window()->windowHandle()->startSystemResize(EdgesAt(p, window()->size()));
+  }
+
  protected:
   void mouseMoveEvent(QMouseEvent* e) override { setCursor(CursorFor(EdgesUnder(e))); }
   void mousePressEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) window()->windowHandle()->startSystemResize(EdgesUnder(e));
+    if (e->button() == Qt::LeftButton) PressAt(mapTo(window(), e->position().toPoint()));
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -158,6 +165,12 @@ class DrawnTitleBar : public QWidget {
     }
     window->installEventFilter(this);
     Place();
+  }
+
+  // A left press at `p` (in the bar) on a window under a modal box: the move is the desktop's,
+  // the buttons stay refused.
+  void PressWhileBlocked(QPoint p) {
+    if (ButtonAt(p) == Button::None) window()->windowHandle()->startSystemMove();
   }
 
  protected:
@@ -344,6 +357,35 @@ class DrawnTitleBar : public QWidget {
   Button pressed_ = Button::None;
 };
 
+// Qt drops a blocked window's mouse events before any widget sees them, yet every desktop moves
+// and resizes a window under a modal box by its frame: the drawn frame takes those presses here.
+class BlockedFramePresses : public QWindowSystemEventHandler {
+ public:
+  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
+    if (e->type == QWindowSystemInterfacePrivate::Mouse) {
+      auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(e);
+      QWindow* window = mouse->window;
+      if (window && mouse->buttonType == QEvent::MouseButtonPress &&
+          mouse->button == Qt::LeftButton &&
+          QGuiApplicationPrivate::instance()->isWindowBlocked(window)) {
+        Press(window, mouse->localPos.toPoint());
+      }
+    }
+    return QWindowSystemEventHandler::sendEvent(e);
+  }
+
+ private:
+  static void Press(QWindow* window, QPoint p) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowHandle() != window) continue;
+      QWidget* under = top->childAt(p);
+      if (auto* edge = dynamic_cast<FrameEdge*>(under)) edge->PressAt(p);
+      if (auto* bar = dynamic_cast<DrawnTitleBar*>(under))
+        bar->PressWhileBlocked(bar->mapFrom(top, p));
+    }
+  }
+};
+
 // Gives every window its drawn title bar as it is first shown, before the compositor maps it.
 class TitleBarDrawer : public QObject {
  public:
@@ -369,7 +411,10 @@ void platform::ChooseTitleBars() {
   if (CanPlaceWindows()) return;  // the window manager's
   // Qt reads this once, as it makes its first window. Its own title bar would start EGL.
   qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-  if (!CompositorDrawsTitleBars()) qApp->installEventFilter(new TitleBarDrawer(qApp));
+  if (CompositorDrawsTitleBars()) return;
+  qApp->installEventFilter(new TitleBarDrawer(qApp));
+  static BlockedFramePresses blockedPresses;
+  QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&blockedPresses);
 }
 
 }  // namespace candelor::qt
