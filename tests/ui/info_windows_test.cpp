@@ -60,6 +60,14 @@ TEST_F(WindowTest, PasteToClipboardWithOkAndWithCancel) {
   EXPECT_TRUE(report.endsWith(QStringLiteral("=\r\n\r\n")));
   EXPECT_EQ(report.count(QStringLiteral("\r\n")), 12);
   EXPECT_EQ(Box(Control::Job)->selectedText(), "Office 12");
+
+  QObject taker;  // another program that takes the clipboard as soon as anything is put on it
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &taker, [] {
+    if (QGuiApplication::clipboard()->text() != "taken")
+      QGuiApplication::clipboard()->setText("taken");
+  });
+  QTest::keyClick(W(Control::PasteClip), Qt::Key_Return);
+  EXPECT_EQ(Messages().back(), ClipboardUnavailableMessage());
 }
 
 TEST_F(WindowTest, TimestampFollowsThePinnedLocale) {
