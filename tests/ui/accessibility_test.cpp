@@ -55,6 +55,9 @@ TEST_F(WindowTest, EveryControlHasANameAScreenReaderCanSay) {
       int start = -1, end = -1;
       iface->textInterface()->attributes(1, &start, &end);
       EXPECT_EQ(end - start, QString::fromUtf8(row.value).size()) << ControlName(row.control);
+      // Only the box with the focus has its text selected at start-up: the room length.
+      EXPECT_EQ(iface->textInterface()->selectionCount(), row.control == Control::RL ? 1 : 0)
+          << ControlName(row.control);
     }
   }
   // Every control a user can reach or read has a name, and the hinted ones a description.
