@@ -119,7 +119,7 @@ TEST_F(WindowTest, TheRoomPlanFollowsTheRoomAndHoldsOverADataError) {
   QPointer<QWidget> plan;
   ASSERT_TRUE(Eventually([&] { return (plan = QApplication::activeWindow()) != window.get(); }));
   EXPECT_EQ(plan->windowTitle(), "Room Plan");
-  EXPECT_FALSE(plan->frameGeometry().intersects(window->frameGeometry())) << "over the calculator";
+  EXPECT_GT(plan->frameGeometry().left(), window->frameGeometry().right()) << "not at its right";
   auto shows = [&](const char* text) {
     return Eventually([&] {
       for (auto* l : plan->findChildren<QLabel*>())
