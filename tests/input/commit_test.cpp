@@ -184,13 +184,16 @@ TEST(RoomCommit, ThousandsSeparatorsTypedOrPastedGiveOneValueAndADecimalCommaNon
   EXPECT_EQ(h.Text(Control::RL), "1");
 }
 
-TEST(UtilizationCommit, BoundsAreInclusiveInSinglePrecision) {
-  for (const char* ok : {"0.01", "1.4", "1"}) {
+TEST(RangeCommit, BoundsAreInclusiveInSinglePrecision) {
+  const std::pair<Control, const char*> bounds[] = {{Control::COU, "0.01"}, {Control::COU, "1.4"},
+                                                    {Control::COU, "1"},    {Control::LLD, "0.01"},
+                                                    {Control::LDD, "0.01"}, {Control::LDD, "1"}};
+  for (const auto& [box, ok] : bounds) {
     Harness h;
-    h.SelectAllIn(Control::COU);
+    h.SelectAllIn(box);
     h.Paste(ok);  // typed, the leading "0" alone would be refused at once
-    EXPECT_TRUE(h.form.Messages().empty()) << ok;
-    EXPECT_EQ(h.Text(Control::COU), ok);
+    EXPECT_TRUE(h.form.Messages().empty()) << ControlName(box) << " " << ok;
+    EXPECT_EQ(h.Text(box), ok);
   }
   Harness h;
   h.Enter(Control::COU, "1.41");
