@@ -601,15 +601,16 @@ class Replay {
       [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(menu);
       const QPoint at = menu->actionGeometry(action).center();
       const QPointer<QMenu> open = menu;
-      // Through a compositor, the pick takes only once the item is active under the pointer; a
-      // click on an item the menu has not yet seen the pointer on is lost.
-      if (compositor) {
+      // Through a seat, the pick takes only once the item is active under the pointer; a click
+      // on an item the menu has not yet seen the pointer on is lost, or taken by the window
+      // below a menu not yet mapped on a busy machine.
+      if (seat) {
         seat->Move(menu->windowHandle(), at);
         [[maybe_unused]] const bool active = QTest::qWaitFor(
             [open, action] { return !open || open->activeAction() == action; }, kSettles);
       }
       Click(Qt::LeftButton, menu->windowHandle(), at);
-      if (compositor) [[maybe_unused]]
+      if (seat) [[maybe_unused]]
         const bool picked =
             QTest::qWaitFor([open] { return !open || !open->isVisible(); }, kSettles);
       break;
